@@ -1,0 +1,1 @@
+int placeholderEffects() { return 0; }

@@ -1,0 +1,61 @@
+// A plug-in's compiled resources: the Win32 .res stream that the resource compiler makes from
+// resources/*.rc, embedded in the plug-in library. The host reads it from the file (never by
+// running plug-in code), the way the platform reads a library's resource section.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace nql::res {
+
+// Thrown for a damaged or missing resource stream; the text says what is wrong and where.
+class ResourceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Resource types the host reads (numeric ids of the resource format).
+inline constexpr uint16_t kTypeIcon = 3;
+inline constexpr uint16_t kTypeDialog = 5;
+inline constexpr uint16_t kTypeString = 6;
+inline constexpr uint16_t kTypeGroupIcon = 14;
+inline constexpr uint16_t kTypeVersion = 16;
+inline constexpr uint16_t kLanguageEnglishUs = 1033;
+
+// A type or name: a number or a string (strings compare case-insensitively, as the platform does).
+using ResourceKey = std::variant<uint16_t, std::string>;
+
+struct Resource {
+    ResourceKey type;
+    ResourceKey name;
+    uint16_t language = 0;
+    std::vector<uint8_t> data;
+};
+
+class ResourceFile {
+public:
+    // Parses a complete .res stream; throws ResourceError when it is truncated or malformed.
+    static ResourceFile parse(std::span<const uint8_t> bytes);
+
+    // The resource of this type and name; the given language first, then any language.
+    const Resource* find(const ResourceKey& type, const ResourceKey& name,
+                         uint16_t language = kLanguageEnglishUs) const;
+    const std::vector<Resource>& all() const { return resources_; }
+
+    // String resource `id` (from the string tables), converted to UTF-8; nullopt when absent.
+    std::optional<std::string> string(uint16_t id) const;
+
+private:
+    std::vector<Resource> resources_;
+};
+
+// Reads the resource stream embedded in a plug-in library file (ELF section ".rsrc").
+// Throws ResourceError when the file cannot be read, is not a library, or has no resources.
+std::vector<uint8_t> readEmbeddedResources(const std::string& libraryPath);
+
+}  // namespace nql::res

@@ -1,0 +1,1 @@
+int placeholderTexture() { return 0; }
