@@ -1,1 +1,0 @@
-int placeholderEffects() { return 0; }

@@ -1,0 +1,106 @@
+// One run of the host: the suites it offers, the plug-ins it loaded, the filters they
+// registered, the memory it lent and the dialogs and alerts the plug-ins showed. Suite
+// operations are plain functions, so they reach the session through HostSession::current().
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/dialogs/dialog_manager.h"
+#include "host/runtime/fault_switch.h"
+#include "host/runtime/memory_pool.h"
+#include "host/runtime/plugin_library.h"
+#include "host/runtime/suite_registry.h"
+
+namespace nql::host {
+
+struct PluginRecord {
+    PluginRef ref{};
+    std::string path;
+    std::unique_ptr<PluginLibrary> library;  // null while unloaded
+    void* heldGlobals = nullptr;             // the globals block the host keeps for it
+    bool started = false;
+};
+
+struct FilterRecord {
+    FilterHandle handle{};
+    PluginRef plugin{};
+    std::string name;      // the internal name
+    std::string category;
+    std::string title;     // the menu text
+    MenuItemRef menuItem{};
+    std::array<int32_t, 7> menuUpdate{};
+    MemoryHandle params = nullptr;  // the filter's parameter block, kept between uses
+};
+
+// Something a plug-in showed: an alert text or a dialog.
+struct ShownUi {
+    bool isAlert = false;
+    std::string alert;
+    ShownDialog dialog;
+};
+
+class HostSession {
+public:
+    HostSession();
+    ~HostSession();  // shuts down every started plug-in
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    // The session the suite operations work on; there is one at a time.
+    static HostSession& current();
+    static bool exists();
+
+    FaultSwitch& faults() { return faults_; }
+    SuiteRegistry& suites() { return suites_; }
+    MemoryPool& memory() { return memory_; }
+    DialogManager& dialogs() { return dialogs_; }
+    const BasicSuite* basicSuite() const;
+
+    // Loads a library (PluginLoadError when refused) or every ".aip" file of a folder, whose
+    // refusals come back as texts.
+    PluginRecord& loadPlugin(const std::string& path);
+    std::vector<std::string> loadPluginFolder(const std::string& folder);
+    std::vector<PluginRecord*> plugins();
+    PluginRecord* plugin(PluginRef ref);
+
+    // Messages. send() builds the record the caller needs (a filter message for "AI Filter",
+    // about the plug-in's first filter) and keeps what the plug-in hands back in it.
+    NqlResult send(PluginRecord& plugin, const std::string& caller, const std::string& selector);
+    NqlResult sendFilter(FilterRecord& filter, const std::string& selector);
+    NqlResult startup(PluginRecord& plugin);
+    NqlResult shutdown(PluginRecord& plugin);
+    void shutdownAll();
+    // Unload hands the globals to the host and removes the code; reload brings both back.
+    NqlResult unload(PluginRecord& plugin);
+    NqlResult reload(PluginRecord& plugin);
+
+    FilterRecord& addFilter(FilterRecord filter);
+    FilterRecord* filter(FilterHandle handle);
+    FilterRecord* filterOfMenuItem(MenuItemRef item);
+    std::vector<FilterRecord*> filtersOf(PluginRef plugin);
+    const std::vector<std::unique_ptr<FilterRecord>>& filters() const { return filters_; }
+
+    // What the plug-ins showed, in order; the command line prints and clears it.
+    std::vector<ShownUi>& shown() { return shown_; }
+    void showAlert(std::string text);
+
+    void setDialogDriver(DialogDriver* driver) { dialogs_.setDriver(driver); }
+
+private:
+    NqlResult deliver(PluginRecord& plugin, const std::string& caller, const std::string& selector,
+                      HostMessage& message);
+
+    FaultSwitch faults_;
+    SuiteRegistry suites_{faults_};
+    MemoryPool memory_;
+    DialogManager dialogs_;
+    std::vector<std::unique_ptr<PluginRecord>> plugins_;
+    std::vector<std::unique_ptr<FilterRecord>> filters_;
+    std::vector<ShownUi> shown_;
+    uint32_t nextFilterId_ = 1;  // filter handles are never reused
+};
+
+}  // namespace nql::host

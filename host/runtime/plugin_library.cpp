@@ -1,0 +1,53 @@
+#include "host/runtime/plugin_library.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+
+namespace nql::host {
+
+namespace {
+constexpr uint32_t kPluginKind = static_cast<uint32_t>(fourCharCode("SPEA"));
+}
+
+std::unique_ptr<PluginLibrary> PluginLibrary::open(const std::string& path) {
+    auto fail = [&](const std::string& why) { return PluginLoadError(path + ": " + why); };
+    if (!std::filesystem::is_regular_file(path)) throw fail("no such plug-in file");
+
+    std::unique_ptr<PluginLibrary> library(new PluginLibrary());
+    library->path_ = path;
+    try {
+        library->resources_ = res::ResourceFile::parse(res::readEmbeddedResources(path));
+        const res::Resource* pipl =
+            library->resources_.find(res::ResourceKey(std::string("PiPL")), uint16_t(kPiplResourceId));
+        if (pipl == nullptr) throw fail("not a plug-in: it has no property list (PiPL 16000)");
+        library->pipl_ = res::parsePipl(pipl->data);
+    } catch (const res::ResourceError& error) {
+        throw fail(std::string("damaged plug-in resources: ") + error.what());
+    }
+
+    const res::Pipl& pipl = library->pipl_;
+    if (pipl.kind != kPluginKind) {
+        throw fail("its property list names the kind '" + res::fourCharText(pipl.kind) +
+                   "', not a plug-in of this host ('SPEA')");
+    }
+    if (pipl.interfaceVersion != kSupportedInterfaceVersion) {
+        throw fail("its property list asks for interface version " +
+                   std::to_string(pipl.interfaceVersion) + "; this host speaks version 2");
+    }
+
+    library->code_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library->code_ == nullptr) throw fail(std::string("cannot load the library: ") + dlerror());
+    library->entry_ =
+        reinterpret_cast<PluginMainProc>(dlsym(library->code_, pipl.entryName.c_str()));
+    if (library->entry_ == nullptr) {
+        throw fail("the entry '" + pipl.entryName + "' that its property list names is not exported");
+    }
+    return library;
+}
+
+PluginLibrary::~PluginLibrary() {
+    if (code_ != nullptr) dlclose(code_);
+}
+
+}  // namespace nql::host

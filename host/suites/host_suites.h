@@ -1,0 +1,23 @@
+// The suite records the host offers, one file per suite in this folder.
+#pragma once
+
+#include "host/runtime/suite_registry.h"
+#include "shell/api/core_suites.h"
+
+namespace nql::host {
+
+const BasicSuite* basicSuiteRecord();
+void registerHostSuites(SuiteRegistry& registry);
+
+// Each suite file adds its record.
+void addBlocksSuite(SuiteRegistry& registry);
+void addMemorySuite(SuiteRegistry& registry);
+void addUserSuite(SuiteRegistry& registry);
+void addFilterSuite(SuiteRegistry& registry);
+void addMenuSuite(SuiteRegistry& registry);
+void addDialogBasicSuite(SuiteRegistry& registry);
+void addDialogSuite(SuiteRegistry& registry);
+void addItemSuite(SuiteRegistry& registry);
+void addEmptySuites(SuiteRegistry& registry);
+
+}  // namespace nql::host

@@ -1,0 +1,17 @@
+#include "host/suites/host_suites.h"
+
+namespace nql::host {
+
+void registerHostSuites(SuiteRegistry& registry) {
+    addBlocksSuite(registry);
+    addMemorySuite(registry);
+    addUserSuite(registry);
+    addFilterSuite(registry);
+    addMenuSuite(registry);
+    addDialogBasicSuite(registry);
+    addDialogSuite(registry);
+    addItemSuite(registry);
+    addEmptySuites(registry);
+}
+
+}  // namespace nql::host

@@ -1,0 +1,38 @@
+// The one seam every suite operation goes through: it finds the session, asks the fault switch,
+// runs the operation and turns any escaping exception into a result code, so none crosses into
+// plug-in code.
+#pragma once
+
+#include <new>
+#include <string_view>
+
+#include "host/runtime/host_session.h"
+
+namespace nql::host {
+
+template <class Operation>
+NqlResult hostCall(std::string_view name, Operation&& operation) {
+    try {
+        HostSession& session = HostSession::current();
+        if (NqlResult fault = session.faults().check(name)) return fault;
+        return operation(session);
+    } catch (const std::bad_alloc&) {
+        return kHostOutOfMemory;
+    } catch (...) {
+        return kHostFailureCode;
+    }
+}
+
+// For operations that answer a value instead of a code: a fault or failure gives `fallback`.
+template <class T, class Operation>
+T hostValue(std::string_view name, T fallback, Operation&& operation) {
+    try {
+        HostSession& session = HostSession::current();
+        if (session.faults().check(name) != kNoError) return fallback;
+        return operation(session);
+    } catch (...) {
+        return fallback;
+    }
+}
+
+}  // namespace nql::host

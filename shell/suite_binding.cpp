@@ -1,0 +1,78 @@
+#include <cstdio>
+
+#include "shell/deliverable.h"
+#include "shell/suites.h"
+
+int16_t gSuiteDepth = 0;
+
+const BlocksSuite* sBlocks = nullptr;
+const EmptySuite* sAccess = nullptr;
+const MemorySuite* sMemory = nullptr;
+const void* sRealMath = nullptr;
+const void* sArt = nullptr;
+const UserSuite* sUser = nullptr;
+const void* sDocument = nullptr;
+const void* sDocumentView = nullptr;
+const void* sUndo = nullptr;
+const void* sShape = nullptr;
+const void* sMatchingArt = nullptr;
+const EmptySuite* sPath = nullptr;
+const void* sPathStyle = nullptr;
+const void* sRandom = nullptr;
+const void* sBlendStyle = nullptr;
+const void* sGradient = nullptr;
+const void* sDictionary = nullptr;
+const void* sArtStyle = nullptr;
+const void* sArtStyleParser = nullptr;
+const void* sSymbol = nullptr;
+const void* sSwatchList = nullptr;
+const MenuSuite* sMenu = nullptr;
+const FilterSuite* sFilter = nullptr;
+const DialogBasicSuite* sDialogBasic = nullptr;
+const DialogSuite* sDialog = nullptr;
+const ItemSuite* sItem = nullptr;
+const EmptySuite* sIcon = nullptr;
+const EmptySuite* sNotifier = nullptr;
+const void* sList = nullptr;
+const void* sEntry = nullptr;
+const void* sTracker = nullptr;
+
+NqlResult bindSuites(const BasicSuite* basicSuite) {
+    if (gSuiteDepth != 0) {
+        ++gSuiteDepth;  // a nested entry shares what the outer one bound
+        return kNoError;
+    }
+    NqlResult result = kNoError;
+    for (int32_t i = 0; i < kDeliverable.importCount; ++i) {
+        const ImportSuiteRow& row = kDeliverable.importTable[i];
+        result = basicSuite->acquireSuite(row.suiteName, row.suiteVersion, row.suiteSlot);
+        if (result != kNoError) {
+            // Only suites earlier in the table are bound; the alert needs the dialog manager.
+            if (sDialogBasic != nullptr) {
+                char text[256];
+                std::snprintf(text, sizeof text, "Suite Loading Error: %d, suite: %s, version: %d!",
+                              static_cast<int>(result), row.suiteName,
+                              static_cast<int>(row.suiteVersion));
+                sDialogBasic->errorAlert(text);
+            }
+            break;
+        }
+    }
+    ++gSuiteDepth;
+    return result;
+}
+
+NqlResult unbindSuites(const BasicSuite* basicSuite) {
+    NqlResult result = kNoError;
+    if (gSuiteDepth == 1) {
+        for (int32_t i = 0; i < kDeliverable.importCount; ++i) {
+            const ImportSuiteRow& row = kDeliverable.importTable[i];
+            if (*row.suiteSlot == nullptr) continue;
+            result = basicSuite->releaseSuite(row.suiteName, row.suiteVersion);
+            if (result != kNoError) break;
+            *row.suiteSlot = nullptr;
+        }
+    }
+    --gSuiteDepth;
+    return result;
+}

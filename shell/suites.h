@@ -1,0 +1,61 @@
+// The suites a deliverable imports: one global reference per suite, bound for the length of an
+// outermost PluginMain call by walking the deliverable's import table.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/api/core_suites.h"
+#include "shell/api/dialog_suites.h"
+
+struct ImportSuiteRow {
+    const char* suiteName;
+    int32_t suiteVersion;
+    const void** suiteSlot;
+};
+
+// Entries of PluginMain that currently hold the suites.
+extern int16_t gSuiteDepth;
+
+extern const BlocksSuite* sBlocks;
+extern const EmptySuite* sAccess;
+extern const MemorySuite* sMemory;
+extern const void* sRealMath;
+extern const void* sArt;
+extern const UserSuite* sUser;
+extern const void* sDocument;
+extern const void* sDocumentView;
+extern const void* sUndo;
+extern const void* sShape;
+extern const void* sMatchingArt;
+extern const EmptySuite* sPath;
+extern const void* sPathStyle;
+extern const void* sRandom;
+extern const void* sBlendStyle;
+extern const void* sGradient;
+extern const void* sDictionary;
+extern const void* sArtStyle;
+extern const void* sArtStyleParser;
+extern const void* sSymbol;
+extern const void* sSwatchList;
+extern const MenuSuite* sMenu;
+extern const FilterSuite* sFilter;
+extern const DialogBasicSuite* sDialogBasic;
+extern const DialogSuite* sDialog;
+extern const ItemSuite* sItem;
+extern const EmptySuite* sIcon;
+extern const EmptySuite* sNotifier;
+extern const void* sList;
+extern const void* sEntry;
+extern const void* sTracker;
+
+// The slot of a suite reference, as an import table row holds it.
+template <class Suite>
+constexpr const void** suiteSlot(const Suite*& reference) {
+    return reinterpret_cast<const void**>(&reference);
+}
+
+// One row of an import table: a suite's name and version and the reference it binds.
+#define NQL_IMPORT_ROW(id, reference) {(id).name, (id).version, suiteSlot(reference)}
+
+NqlResult bindSuites(const BasicSuite* basicSuite);
+NqlResult unbindSuites(const BasicSuite* basicSuite);

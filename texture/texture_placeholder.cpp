@@ -1,1 +1,0 @@
-int placeholderTexture() { return 0; }
