@@ -18,13 +18,14 @@ struct PiplProperty {
 
 struct Pipl {
     std::vector<PiplProperty> properties;
-    uint32_t kind = 0;              // 'SPEA' for a plug-in of this host
-    int32_t interfaceVersion = 0;   // property 'ivrs'
-    std::string entryName;          // property 'wx86', without its terminator
+    uint32_t kind = 0;             // 'SPEA' for a plug-in of this host
+    int32_t interfaceVersion = 0;  // property 'ivrs'
+    std::string entryName;         // property 'wx86', without its terminator
 };
 
-// Parses the property list; throws ResourceError when malformed (bad counts or lengths, a
-// property running past the end, a missing 'kind', 'ivrs' or 'wx86', an unterminated entry name).
+// Parses the property list; throws ResourceError when malformed (an unknown format word or
+// version, bad counts or lengths, a property running past the end, bytes after the last one, a
+// missing 'kind', 'ivrs' or 'wx86', an unterminated entry name).
 Pipl parsePipl(std::span<const uint8_t> bytes);
 
 // "SPEA" for 'SPEA': the four characters of a code, first character first.

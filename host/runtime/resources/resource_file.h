@@ -15,7 +15,7 @@ namespace nql::res {
 
 // Thrown for a damaged or missing resource stream; the text says what is wrong and where.
 class ResourceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -30,6 +30,13 @@ inline constexpr uint16_t kLanguageEnglishUs = 1033;
 // A type or name: a number or a string (strings compare case-insensitively, as the platform does).
 using ResourceKey = std::variant<uint16_t, std::string>;
 
+// Whether two keys name the same type or name: equal numbers, or strings equal ignoring ASCII
+// case (resource compilers store user-defined type names upper-cased).
+bool sameKey(const ResourceKey& a, const ResourceKey& b);
+
+// "16000" or "PIPL": a key as messages show it.
+std::string keyText(const ResourceKey& key);
+
 struct Resource {
     ResourceKey type;
     ResourceKey name;
@@ -38,7 +45,7 @@ struct Resource {
 };
 
 class ResourceFile {
-public:
+  public:
     // Parses a complete .res stream; throws ResourceError when it is truncated or malformed.
     static ResourceFile parse(std::span<const uint8_t> bytes);
 
@@ -48,9 +55,11 @@ public:
     const std::vector<Resource>& all() const { return resources_; }
 
     // String resource `id` (from the string tables), converted to UTF-8; nullopt when absent.
+    // An empty entry counts as absent, as the platform's string lookup treats it. English (US)
+    // tables first, then any language. Throws ResourceError when the table holding it is damaged.
     std::optional<std::string> string(uint16_t id) const;
 
-private:
+  private:
     std::vector<Resource> resources_;
 };
 

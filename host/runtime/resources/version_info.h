@@ -10,9 +10,9 @@
 namespace nql::res {
 
 struct VersionInfo {
-    uint16_t fileVersion[4] = {};     // e.g. 1, 0, 0, 1
+    uint16_t fileVersion[4] = {};  // e.g. 1, 0, 0, 1
     uint16_t productVersion[4] = {};
-    std::string stringTable;          // the string table's key, e.g. "040904B0"
+    std::string stringTable;  // the string table's key, e.g. "040904B0"
     std::vector<std::pair<std::string, std::string>> strings;  // in stored order
     std::vector<std::pair<uint16_t, uint16_t>> translations;   // language, code page
 

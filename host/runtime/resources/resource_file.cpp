@@ -1,0 +1,127 @@
+// The .res stream: a sequence of entries, each a header (sizes, type, name, language) followed by
+// the resource data, every part aligned to 4 bytes. Compilers begin the stream with an empty
+// entry that marks the format; it carries no resource.
+#include "host/runtime/resources/resource_file.h"
+
+#include "host/runtime/resources/byte_reader.h"
+
+namespace nql::res {
+namespace {
+
+constexpr size_t kAlignment = 4;
+constexpr uint16_t kOrdinalMarker = 0xFFFF;
+// Data and header size, ordinal type and name, and the 16 bytes of version, flags and language.
+constexpr uint32_t kSmallestHeader = 8 + 4 + 4 + 16;
+
+char asciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+ResourceKey readKey(ByteReader& header, std::string_view field) {
+    uint16_t first = header.u16(field);
+    if (first == kOrdinalMarker) return header.u16(field);
+    header.seek(header.offset() - 2, field);
+    return header.utf16z(field);
+}
+
+struct EntryHeader {
+    ResourceKey type;
+    ResourceKey name;
+    uint16_t language = 0;
+};
+
+// Parses the header fields of entry `index` that starts at `start`; they must fill exactly the
+// header size the entry states.
+EntryHeader readHeader(std::span<const uint8_t> stream, size_t start, uint32_t headerSize,
+                       size_t index) {
+    std::string entry = "resource entry " + std::to_string(index);
+    ByteReader header(stream.subspan(start, headerSize),
+                      entry + " header of " + std::to_string(headerSize) + " bytes", start);
+    header.bytes(8, "sizes");
+    EntryHeader parsed;
+    parsed.type = readKey(header, "type");
+    parsed.name = readKey(header, "name");
+    header.align(kAlignment);
+    header.u32("data version");
+    header.u16("memory flags");
+    parsed.language = header.u16("language");
+    header.u32("version");
+    header.u32("characteristics");
+    if (!header.atEnd()) {
+        header.fail("has a bad header size " + std::to_string(headerSize) + ", its fields end at " +
+                    std::to_string(header.offset()));
+    }
+    return parsed;
+}
+
+}  // namespace
+
+bool sameKey(const ResourceKey& a, const ResourceKey& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* number = std::get_if<uint16_t>(&a)) return *number == std::get<uint16_t>(b);
+    const auto& left = std::get<std::string>(a);
+    const auto& right = std::get<std::string>(b);
+    if (left.size() != right.size()) return false;
+    for (size_t i = 0; i < left.size(); ++i) {
+        if (asciiUpper(left[i]) != asciiUpper(right[i])) return false;
+    }
+    return true;
+}
+
+std::string keyText(const ResourceKey& key) {
+    if (const auto* number = std::get_if<uint16_t>(&key)) return std::to_string(*number);
+    return std::get<std::string>(key);
+}
+
+ResourceFile ResourceFile::parse(std::span<const uint8_t> bytes) {
+    ResourceFile file;
+    size_t offset = 0;
+    for (size_t index = 0; offset < bytes.size(); ++index) {
+        std::string entry = "resource entry " + std::to_string(index);
+        size_t left = bytes.size() - offset;
+        ByteReader sizes(bytes.subspan(offset), entry, offset);
+        if (left < 8) sizes.fail("runs past the end of the stream: its sizes need 8 bytes");
+        uint32_t dataSize = sizes.u32("data size");
+        uint32_t headerSize = sizes.u32("header size");
+        if (headerSize < kSmallestHeader || headerSize % kAlignment != 0) {
+            sizes.failAt(0, "has a bad header size " + std::to_string(headerSize));
+        }
+        if (headerSize > left) {
+            sizes.failAt(0, "runs past the end of the stream: its header needs " +
+                                std::to_string(headerSize) + " bytes, " + std::to_string(left) +
+                                " remain");
+        }
+        EntryHeader header = readHeader(bytes, offset, headerSize, index);
+        if (dataSize > left - headerSize) {
+            sizes.failAt(0, "runs past the end of the stream: its data needs " +
+                                std::to_string(dataSize) + " bytes, " +
+                                std::to_string(left - headerSize) + " remain");
+        }
+        auto data = bytes.subspan(offset + headerSize, dataSize);
+        bool formatMarker = index == 0 && dataSize == 0 && sameKey(header.type, uint16_t{0});
+        if (!formatMarker) {
+            file.resources_.push_back(Resource{std::move(header.type),
+                                               std::move(header.name),
+                                               header.language,
+                                               {data.begin(), data.end()}});
+        }
+        // The last entry's padding may be missing; nothing follows it to misread.
+        size_t next = offset + headerSize + dataSize;
+        next = (next + kAlignment - 1) / kAlignment * kAlignment;
+        offset = next < bytes.size() ? next : bytes.size();
+    }
+    return file;
+}
+
+const Resource* ResourceFile::find(const ResourceKey& type, const ResourceKey& name,
+                                   uint16_t language) const {
+    const Resource* anyLanguage = nullptr;
+    for (const auto& resource : resources_) {
+        if (!sameKey(resource.type, type) || !sameKey(resource.name, name)) continue;
+        if (resource.language == language) return &resource;
+        if (!anyLanguage) anyLanguage = &resource;
+    }
+    return anyLanguage;
+}
+
+}  // namespace nql::res
