@@ -23,7 +23,9 @@ std::unique_ptr<PluginLibrary> PluginLibrary::open(const std::string& path) {
         if (pipl == nullptr) throw fail("not a plug-in: it has no property list (PiPL 16000)");
         library->pipl_ = res::parsePipl(pipl->data);
     } catch (const res::ResourceError& error) {
-        throw fail(std::string("damaged plug-in resources: ") + error.what());
+        std::string why = error.what();
+        if (why.starts_with(path + ": ")) why.erase(0, path.size() + 2);
+        throw fail("damaged plug-in resources: " + why);
     }
 
     const res::Pipl& pipl = library->pipl_;

@@ -1,0 +1,90 @@
+#include "app/plugin_lookup.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "app/shown_report.h"
+
+namespace nql::app {
+
+namespace {
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool namesAFile(const std::string& name) {
+    return name.find('/') != std::string::npos || lowered(name).ends_with(".aip");
+}
+
+std::vector<std::string> namesOf(host::HostSession& session, const host::PluginRecord& plugin) {
+    std::vector<std::string> names;
+    for (const host::FilterRecord* filter : session.filtersOf(plugin.ref)) {
+        std::string title = filter->title;
+        std::erase(title, '.');
+        names.push_back(lowered(title));
+        names.push_back(lowered(filter->name));
+    }
+    names.push_back(lowered(std::filesystem::path(plugin.path).stem().string()));
+    return names;
+}
+
+}  // namespace
+
+std::string defaultPluginFolder() {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "plugins";
+    return (executable.parent_path() / "plugins").string();
+}
+
+void startPlugins(host::HostSession& session, const std::string& folder, const std::string& name) {
+    if (namesAFile(name)) {
+        try {
+            session.loadPlugin(name);
+        } catch (const host::PluginLoadError& refusal) {
+            throw UsageError(refusal.what());
+        }
+    } else {
+        if (!std::filesystem::is_directory(folder)) {
+            throw UsageError(folder + ": no such plug-in folder");
+        }
+        for (const std::string& refusal : session.loadPluginFolder(folder)) {
+            std::cerr << "nql: warning: skipped " << refusal << "\n";
+        }
+    }
+    for (host::PluginRecord* plugin : session.plugins()) {
+        const NqlResult result = session.startup(*plugin);
+        if (result != kNoError || !session.shown().empty()) {
+            std::cerr << "nql: warning: " << std::filesystem::path(plugin->path).filename().string()
+                      << " answered start-up with " << resultText(result) << "\n";
+            printShown(std::cerr, session.shown());
+        }
+        session.shown().clear();
+    }
+}
+
+host::PluginRecord& findPlugin(host::HostSession& session, const std::string& name) {
+    if (namesAFile(name)) {
+        for (host::PluginRecord* plugin : session.plugins()) {
+            if (std::filesystem::equivalent(plugin->path, name)) return *plugin;
+        }
+    }
+    const std::string wanted = lowered(name);
+    for (host::PluginRecord* plugin : session.plugins()) {
+        const auto names = namesOf(session, *plugin);
+        if (std::find(names.begin(), names.end(), wanted) != names.end()) return *plugin;
+    }
+    std::string known;
+    for (host::PluginRecord* plugin : session.plugins()) {
+        known += (known.empty() ? "" : ", ") + namesOf(session, *plugin).front();
+    }
+    throw UsageError("no plug-in named '" + name + "'" +
+                     (known.empty() ? std::string(" (the plug-in folder holds none)")
+                                    : " (known: " + known + ")"));
+}
+
+}  // namespace nql::app
