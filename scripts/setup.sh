@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build
     llvm-14                 # llvm-rc compiles the plug-ins' resource scripts
     binutils                # objcopy embeds the compiled resources into each plug-in
+    binutils-mingw-w64-i686 # windres: the resource tests check the scripts compile for Windows
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev libpugixml-dev libcairo2-dev
 )
