@@ -30,13 +30,17 @@ struct EntryHeader {
     uint16_t language = 0;
 };
 
+[[noreturn]] void entryFault(size_t index, size_t offset, const std::string& problem) {
+    throw ResourceError("resource entry " + std::to_string(index) + " " + problem + " (offset " +
+                        std::to_string(offset) + ")");
+}
+
 // Parses the header fields of entry `index` that starts at `start`; they must fill exactly the
 // header size the entry states.
 EntryHeader readHeader(std::span<const uint8_t> stream, size_t start, uint32_t headerSize,
                        size_t index) {
-    std::string entry = "resource entry " + std::to_string(index);
     ByteReader header(stream.subspan(start, headerSize),
-                      entry + " header of " + std::to_string(headerSize) + " bytes", start);
+                      "resource entry " + std::to_string(index) + " header", start);
     header.bytes(8, "sizes");
     EntryHeader parsed;
     parsed.type = readKey(header, "type");
@@ -48,8 +52,9 @@ EntryHeader readHeader(std::span<const uint8_t> stream, size_t start, uint32_t h
     header.u32("version");
     header.u32("characteristics");
     if (!header.atEnd()) {
-        header.fail("has a bad header size " + std::to_string(headerSize) + ", its fields end at " +
-                    std::to_string(header.offset()));
+        entryFault(index, start,
+                   "has a bad header size " + std::to_string(headerSize) + ": its fields take " +
+                       std::to_string(header.offset()) + " bytes");
     }
     return parsed;
 }
@@ -77,25 +82,30 @@ ResourceFile ResourceFile::parse(std::span<const uint8_t> bytes) {
     ResourceFile file;
     size_t offset = 0;
     for (size_t index = 0; offset < bytes.size(); ++index) {
-        std::string entry = "resource entry " + std::to_string(index);
         size_t left = bytes.size() - offset;
-        ByteReader sizes(bytes.subspan(offset), entry, offset);
-        if (left < 8) sizes.fail("runs past the end of the stream: its sizes need 8 bytes");
+        if (left < 8) {
+            entryFault(index, offset,
+                       "runs past the end of the stream: its sizes need 8 bytes, " +
+                           std::to_string(left) + " remain");
+        }
+        ByteReader sizes(bytes.subspan(offset, 8), "resource entry", offset);
         uint32_t dataSize = sizes.u32("data size");
         uint32_t headerSize = sizes.u32("header size");
         if (headerSize < kSmallestHeader || headerSize % kAlignment != 0) {
-            sizes.failAt(0, "has a bad header size " + std::to_string(headerSize));
+            entryFault(index, offset, "has a bad header size " + std::to_string(headerSize));
         }
         if (headerSize > left) {
-            sizes.failAt(0, "runs past the end of the stream: its header needs " +
-                                std::to_string(headerSize) + " bytes, " + std::to_string(left) +
-                                " remain");
+            entryFault(index, offset,
+                       "runs past the end of the stream: its header needs " +
+                           std::to_string(headerSize) + " bytes, " + std::to_string(left) +
+                           " remain");
         }
         EntryHeader header = readHeader(bytes, offset, headerSize, index);
         if (dataSize > left - headerSize) {
-            sizes.failAt(0, "runs past the end of the stream: its data needs " +
-                                std::to_string(dataSize) + " bytes, " +
-                                std::to_string(left - headerSize) + " remain");
+            entryFault(index, offset,
+                       "runs past the end of the stream: its data needs " +
+                           std::to_string(dataSize) + " bytes, " +
+                           std::to_string(left - headerSize) + " remain");
         }
         auto data = bytes.subspan(offset + headerSize, dataSize);
         bool formatMarker = index == 0 && dataSize == 0 && sameKey(header.type, uint16_t{0});
