@@ -23,5 +23,10 @@ function(nql_room_tests name dir)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
             PROPERTIES ENVIRONMENT "NQL_PLUGIN_DIR=${NQL_PLUGIN_DIR}")
+        # The same folders compiled in, so a test program also runs on its own.
+        target_compile_definitions(${name} PRIVATE
+            NQL_BUILT_PLUGIN_DIR="${NQL_PLUGIN_DIR}"
+            NQL_BUILT_FIXTURE_DIR="${CMAKE_BINARY_DIR}/tests/fixtures"
+            NQL_BUILT_BIN="${CMAKE_BINARY_DIR}/bin/nql")
     endif()
 endfunction()

@@ -58,7 +58,8 @@ NqlResult initErrorDialog(DialogRef dialog) {
 
 void reportError(HostMessage* message, NqlResult result) {
     if (result == kNoError || result == kStopCode) return;
-    if (sDialogBasic == nullptr || sDialog == nullptr) return;
+    // The dialog is filled in through the item suite, which binds after the dialog suite.
+    if (sDialogBasic == nullptr || sDialog == nullptr || sItem == nullptr) return;
 
     char codeText[256] = {};
     int32_t k = 1;

@@ -36,6 +36,14 @@ std::string MemoryPool::blockName(const void* block) const {
     return found == blocks_.end() ? std::string() : found->second.name;
 }
 
+std::vector<void*> MemoryPool::blocksNamed(const std::string& name) const {
+    std::vector<void*> found;
+    for (const auto& [block, info] : blocks_) {
+        if (info.name == name) found.push_back(block);
+    }
+    return found;
+}
+
 NqlResult MemoryPool::newHandle(int32_t size, MemoryHandle* handle) {
     if (handle == nullptr) return kBadParameterCode;
     *handle = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "shell/api/references.h"
 #include "shell/api/result_codes.h"
@@ -25,6 +26,7 @@ public:
     bool ownsBlock(const void* block) const { return blocks_.count(const_cast<void*>(block)) != 0; }
     std::string blockName(const void* block) const;
     size_t blockCount() const { return blocks_.size(); }
+    std::vector<void*> blocksNamed(const std::string& name) const;
 
     NqlResult newHandle(int32_t size, MemoryHandle* handle);
     NqlResult disposeHandle(MemoryHandle handle);

@@ -12,6 +12,7 @@ NqlResult SuiteRegistry::acquire(const char* name, int32_t version, const void**
     auto found = suites_.find({name, version});
     if (found == suites_.end()) return kSuiteNotFoundCode;
     ++found->second.acquired;
+    ++acquisitions_;
     *suite = found->second.record;
     return kNoError;
 }

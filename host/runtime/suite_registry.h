@@ -25,6 +25,8 @@ public:
     // Acquisitions not yet released: of one suite, or of all together.
     int outstanding(const std::string& name, int32_t version) const;
     int outstanding() const;
+    // Every acquisition ever granted, released or not.
+    int acquisitions() const { return acquisitions_; }
 
 private:
     struct Entry {
@@ -33,6 +35,7 @@ private:
     };
     FaultSwitch& faults_;
     std::map<std::pair<std::string, int32_t>, Entry> suites_;
+    int acquisitions_ = 0;
 };
 
 }  // namespace nql::host

@@ -1,0 +1,106 @@
+// Filter registration at start-up and the routing of filter and menu messages.
+#include <gtest/gtest.h>
+
+#include "tests/plugins/plugin_host.h"
+
+namespace nql::testing {
+namespace {
+
+class Registration : public ::testing::TestWithParam<DeliverableCase>, public PluginHost {};
+
+TEST_P(Registration, RegistersCategoryTitleNameAndMenuValues) {
+    host::PluginRecord& plugin = loadAndStart(pluginPath(GetParam().file));
+    const auto filters = session.filtersOf(plugin.ref);
+    ASSERT_EQ(filters.size(), 1u);
+    EXPECT_EQ(filters[0]->name, GetParam().name);
+    EXPECT_EQ(filters[0]->category, GetParam().category);
+    EXPECT_EQ(filters[0]->title, GetParam().title);
+    EXPECT_EQ(filters[0]->menuUpdate, GetParam().menuUpdate);
+}
+
+TEST_P(Registration, RoutesMessagesByCallerAndSelector) {
+    host::PluginRecord& plugin = loadAndStart(pluginPath(GetParam().file));
+    struct Case {
+        const char* caller;
+        const char* selector;
+        NqlResult result;
+        bool showsError;
+    };
+    const Case cases[] = {
+        {kCallerMenu, kSelectorGo, kBadSelectionCode, true},
+        {kCallerMenu, kSelectorUpdate, kNoError, false},
+        {kCallerFilter, kSelectorGetParameters, kNoError, false},
+        {kCallerFilter, kSelectorGo, kNoError, false},
+        {kCallerFilter, "AI Preview", kNoError, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(send(plugin, c.caller, c.selector), c.result) << c.caller << " / " << c.selector;
+        EXPECT_EQ(takeShown().size(), c.showsError ? 1u : 0u) << c.caller << " / " << c.selector;
+    }
+}
+
+TEST_P(Registration, GetParametersForAnotherFilterDoesNothing) {
+    host::PluginRecord& plugin = loadAndStart(pluginPath(GetParam().file));
+    host::FilterRecord stranger;
+    stranger.plugin = plugin.ref;
+    host::FilterRecord& other = session.addFilter(stranger);
+    EXPECT_EQ(session.sendFilter(other, kSelectorGetParameters), kNoError);
+    EXPECT_EQ(other.params, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDeliverables, Registration,
+                         ::testing::Values(weftblendCase(), rampcraftCase()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(FilterSuiteFailure, EndsStartupWithNoFilterCounted) {
+    for (const DeliverableCase* deliverable : {&weftblendCase(), &rampcraftCase()}) {
+        for (const char* operation : {"AI Filter Suite.addFilter", "AI Filter Suite.getFilterMenuItem"}) {
+            PluginHost host;
+            host::PluginRecord& plugin = host.load(pluginPath(deliverable->file));
+            host.session.faults().arm(operation, kBadParameterCode);
+            EXPECT_EQ(host.session.startup(plugin), kBadParameterCode) << operation;
+            ASSERT_NE(host.globals(), nullptr);
+            EXPECT_EQ(host.globals()->filterCount, 0) << operation;
+            EXPECT_EQ(host.takeShown().size(), 1u) << operation;
+        }
+    }
+}
+
+TEST(MenuUpdateFailure, EndsTheEffectsStartupAtOnce) {
+    PluginHost host;
+    host::PluginRecord& plugin = host.load(pluginPath(rampcraftCase().file));
+    host.session.faults().arm("AI Menu Suite.setAutoUpdate", kBadParameterCode);
+    EXPECT_EQ(host.session.startup(plugin), kBadParameterCode);
+    EXPECT_EQ(host.globals()->filterCount, 0);
+}
+
+TEST(MenuUpdateFailure, IsReportedAfterTheTextureFilterRegistered) {
+    PluginHost host;
+    host::PluginRecord& plugin = host.load(pluginPath(weftblendCase().file));
+    host.session.faults().arm("AI Menu Suite.setAutoUpdate", kBadParameterCode);
+    EXPECT_EQ(host.session.startup(plugin), kBadParameterCode);
+    EXPECT_EQ(host.globals()->filterCount, 1);
+    EXPECT_EQ(host.session.filtersOf(plugin.ref).size(), 1u);
+}
+
+TEST(FilterTitles, SixtyFourCharactersRegisterWholeAndLongerAreCut) {
+    PluginHost host;
+    host::PluginRecord& plugin = host.loadAndStart(fixturePath("fixture_long_titles.aip"));
+    const auto filters = host.session.filtersOf(plugin.ref);
+    ASSERT_EQ(filters.size(), 1u);
+    EXPECT_EQ(filters[0]->category, std::string(60, 'C') + "<64>");
+    EXPECT_EQ(filters[0]->title, std::string(64, 'T'));
+}
+
+TEST(FilterTitles, AnEmptyCategoryRegistersNothingAndSucceeds) {
+    PluginHost host;
+    host::PluginRecord& plugin = host.loadAndStart(fixturePath("fixture_no_category.aip"));
+    EXPECT_TRUE(host.session.filtersOf(plugin.ref).empty());
+    EXPECT_EQ(host.globals()->filterCount, 0);
+    EXPECT_TRUE(host.takeShown().empty());
+    // Without a registered filter, filter messages find nothing to do.
+    EXPECT_EQ(host.send(plugin, kCallerFilter, kSelectorGetParameters), kNoError);
+}
+
+}  // namespace
+}  // namespace nql::testing
