@@ -6,6 +6,7 @@
 
 #include "shell/api/core_suites.h"
 #include "shell/api/dialog_suites.h"
+#include "shell/api/document_suites.h"
 
 struct ImportSuiteRow {
     const char* suiteName;
@@ -19,24 +20,24 @@ extern int16_t gSuiteDepth;
 extern const BlocksSuite* sBlocks;
 extern const EmptySuite* sAccess;
 extern const MemorySuite* sMemory;
-extern const void* sRealMath;
-extern const void* sArt;
+extern const RealMathSuite* sRealMath;
+extern const ArtSuite* sArt;
 extern const UserSuite* sUser;
-extern const void* sDocument;
-extern const void* sDocumentView;
-extern const void* sUndo;
-extern const void* sShape;
-extern const void* sMatchingArt;
+extern const DocumentSuite* sDocument;
+extern const DocumentViewSuite* sDocumentView;
+extern const UndoSuite* sUndo;
+extern const ShapeSuite* sShape;
+extern const MatchingArtSuite* sMatchingArt;
 extern const EmptySuite* sPath;
-extern const void* sPathStyle;
-extern const void* sRandom;
-extern const void* sBlendStyle;
-extern const void* sGradient;
-extern const void* sDictionary;
-extern const void* sArtStyle;
-extern const void* sArtStyleParser;
-extern const void* sSymbol;
-extern const void* sSwatchList;
+extern const PathStyleSuite* sPathStyle;
+extern const RandomSuite* sRandom;
+extern const BlendStyleSuite* sBlendStyle;
+extern const GradientSuite* sGradient;
+extern const DictionarySuite* sDictionary;
+extern const ArtStyleSuite* sArtStyle;
+extern const ArtStyleParserSuite* sArtStyleParser;
+extern const SymbolSuite* sSymbol;
+extern const SwatchListSuite* sSwatchList;
 extern const MenuSuite* sMenu;
 extern const FilterSuite* sFilter;
 extern const DialogBasicSuite* sDialogBasic;

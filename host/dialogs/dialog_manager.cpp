@@ -170,8 +170,13 @@ void HeadlessDriver::drive(DialogManager& manager, Dialog& dialog) {
         }
     }
     if (target.id == 0) target = manager.itemById(dialog.ref, wanted);
-    // A click that does not end the dialog leaves it to the dialog manager, which cancels it.
-    if (target.id != 0) manager.click(target);
+    // A dialog without such an item ends as the Enter or Escape key would end it. A click that
+    // does not end the dialog leaves it to the dialog manager, which cancels it.
+    if (target.id != 0) {
+        manager.click(target);
+    } else {
+        manager.endModal(dialog, wanted);
+    }
 }
 
 }  // namespace nql::host

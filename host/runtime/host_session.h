@@ -12,6 +12,7 @@
 #include "host/runtime/fault_switch.h"
 #include "host/runtime/memory_pool.h"
 #include "host/runtime/plugin_library.h"
+#include "host/runtime/random_source.h"
 #include "host/runtime/suite_registry.h"
 
 namespace nql::host {
@@ -57,6 +58,7 @@ public:
     SuiteRegistry& suites() { return suites_; }
     MemoryPool& memory() { return memory_; }
     DialogManager& dialogs() { return dialogs_; }
+    RandomSource& random() { return random_; }
     const BasicSuite* basicSuite() const;
 
     // Loads a library (PluginLoadError when refused) or every ".aip" file of a folder, whose
@@ -97,6 +99,7 @@ private:
     SuiteRegistry suites_{faults_};
     MemoryPool memory_;
     DialogManager dialogs_;
+    RandomSource random_;
     std::vector<std::unique_ptr<PluginRecord>> plugins_;
     std::vector<std::unique_ptr<FilterRecord>> filters_;
     std::vector<ShownUi> shown_;

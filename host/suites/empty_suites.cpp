@@ -1,5 +1,6 @@
-// Suites the plug-ins bind but do not call yet: their records carry no operations so far, and
-// each grows at its end as its operations arrive.
+// Suites the plug-ins bind but never call ("SP Access Suite", "AI Path Suite", "ADM Icon
+// Suite", "ADM Notifier Suite"), and, until the document's suites are built, the records of
+// those: the shell binds them, and no plug-in code calls them yet.
 #include "host/suites/host_suites.h"
 #include "shell/api/suite_names.h"
 
@@ -11,9 +12,9 @@ const EmptySuite kEmpty{0};
 
 void addEmptySuites(SuiteRegistry& registry) {
     for (const SuiteId& id :
-         {kAccessSuiteId, kRealMathSuiteId, kArtSuiteId, kDocumentSuiteId, kDocumentViewSuiteId,
+         {kAccessSuiteId, kArtSuiteId, kDocumentSuiteId, kDocumentViewSuiteId,
           kUndoSuiteId, kShapeSuiteId, kMatchingArtSuiteId, kPathSuiteId, kPathStyleSuiteId,
-          kRandomSuiteId, kBlendStyleSuiteId, kGradientSuiteId, kDictionarySuiteId,
+          kBlendStyleSuiteId, kGradientSuiteId, kDictionarySuiteId,
           kArtStyleSuiteId, kArtStyleParserSuiteId, kSymbolSuiteId, kSwatchListSuiteId,
           kIconSuiteId, kNotifierSuiteId, kListSuiteId, kEntrySuiteId, kTrackerSuiteId}) {
         registry.add(id, &kEmpty);

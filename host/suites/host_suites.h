@@ -18,6 +18,8 @@ void addMenuSuite(SuiteRegistry& registry);
 void addDialogBasicSuite(SuiteRegistry& registry);
 void addDialogSuite(SuiteRegistry& registry);
 void addItemSuite(SuiteRegistry& registry);
+void addRandomSuite(SuiteRegistry& registry);
+void addRealMathSuite(SuiteRegistry& registry);
 void addEmptySuites(SuiteRegistry& registry);
 
 }  // namespace nql::host

@@ -11,6 +11,8 @@ void registerHostSuites(SuiteRegistry& registry) {
     addDialogBasicSuite(registry);
     addDialogSuite(registry);
     addItemSuite(registry);
+    addRandomSuite(registry);
+    addRealMathSuite(registry);
     addEmptySuites(registry);
 }
 

@@ -20,6 +20,19 @@ NQL_REFERENCE(ItemRef);
 NQL_REFERENCE(NotifierRef);
 NQL_REFERENCE(TrackerRef);
 
+// Document objects.
+NQL_REFERENCE(ArtRef);
+NQL_REFERENCE(GradientRef);
+NQL_REFERENCE(CustomColorRef);
+NQL_REFERENCE(SwatchRef);
+NQL_REFERENCE(ArtStyleRef);
+NQL_REFERENCE(StyleParserRef);
+NQL_REFERENCE(PaintFieldRef);
+NQL_REFERENCE(DictionaryRef);
+NQL_REFERENCE(DictKeyRef);
+NQL_REFERENCE(SymbolRef);
+NQL_REFERENCE(ViewRef);
+
 #undef NQL_REFERENCE
 
 // A memory handle of "AI MdMemory Suite": a pointer to the pointer to the block. It lives only in
