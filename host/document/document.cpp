@@ -1,0 +1,90 @@
+#include "host/document/document.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/document/document_internals.h"
+#include "host/document/names.h"
+
+namespace nql::doc {
+
+Document::Document(ColorModel model) : model_(model) {
+    currentStyle_.fill = {true, blackIn(model)};
+    currentStyle_.stroke = {false, blackIn(model), 1};
+    (void)addView(View{});
+}
+
+void Document::destroy(uint32_t handle) {
+    if (open_) {
+        store_.setState(handle, SlotState::detached);
+        open_->emplace_back(std::in_place_type<RemovedEntry>, handle);
+    } else {
+        beforeUnrecordedChange();
+        store_.release(handle);
+    }
+}
+
+std::vector<uint32_t>& Document::editList(ListId id) {
+    const auto index = static_cast<size_t>(id);
+    if (!open_) {
+        beforeUnrecordedChange();
+    } else if (listTouched_[index] != epoch_) {
+        open_->emplace_back(std::in_place_type<ListEntry>, id, lists_[index]);
+        listTouched_[index] = epoch_;
+    }
+    return lists_[index];
+}
+
+Status Document::checkColor(const Color& color) const {
+    if (!isFinite(color)) return Error::invalidValue;
+    if (const auto* custom = std::get_if<CustomColor>(&color)) {
+        if (!isValidUtf8(custom->name)) return Error::invalidValue;
+    }
+    if (const auto* fill = std::get_if<GradientFill>(&color)) {
+        if (!isValid(fill->gradient)) return Error::invalidHandle;
+    }
+    return {};
+}
+
+Status Document::checkStopColor(const Color& color) const {
+    // A stop painted by a gradient would make gradients refer to each other.
+    if (std::holds_alternative<GradientFill>(color)) return Error::invalidValue;
+    return checkColor(color);
+}
+
+Status Document::checkStyle(const PaintStyle& style) const {
+    if (!std::isfinite(style.stroke.width)) return Error::invalidValue;
+    if (Status s = checkColor(style.fill.color); !s) return s;
+    return checkColor(style.stroke.color);
+}
+
+Status Document::checkPath(const Path& path) const {
+    for (const Segment& s : path.segments) {
+        for (Point p : {s.p, s.in, s.out}) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return Error::invalidValue;
+        }
+    }
+    if (!std::isfinite(path.opacity)) return Error::invalidValue;
+    if (path.blendMode < 0 || path.blendMode > maxBlendMode) return Error::invalidValue;
+    if (!path.artStyle.isNull() && !isValid(path.artStyle)) return Error::invalidHandle;
+    return checkStyle(path.style);
+}
+
+Status Document::setCurrentStyle(const PaintStyle& style) {
+    if (Status s = checkStyle(style); !s) return s;
+    if (!open_) {
+        beforeUnrecordedChange();
+    } else if (currentStyleTouched_ != epoch_) {
+        open_->emplace_back(std::in_place_type<CurrentStyleEntry>, currentStyle_);
+        currentStyleTouched_ = epoch_;
+    }
+    currentStyle_ = style;
+    return {};
+}
+
+bool sameContent(const Document& a, const Document& b) {
+    return a.model_ == b.model_ && a.currentStyle_ == b.currentStyle_ && a.lists_ == b.lists_ &&
+           sameLiveObjects(a.store_, b.store_);
+}
+
+}  // namespace nql::doc

@@ -1,0 +1,47 @@
+// What an undo transaction records: each change once, the first time an object or list changes
+// within the transaction, so the cost of a transaction and of taking it back grows with the
+// number of things changed, not with how often they changed.
+#pragma once
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "host/document/object_store.h"
+#include "host/document/paint_style.h"
+
+namespace nql::doc {
+
+// The ordered lists of the document.
+enum class ListId : uint8_t { art, gradients, swatches, artStyles, symbols, views };
+inline constexpr size_t listCount = 6;
+
+// An object made in the transaction: taking back frees it, undo detaches it, redo brings it back.
+struct CreatedEntry {
+    uint32_t handle;
+};
+// An object that existed and was removed: it stays detached so that undo can bring it back.
+struct RemovedEntry {
+    uint32_t handle;
+};
+// An object that existed and changed: its value before the change. Undo and redo swap it with
+// the slot's value, so the same entry serves both directions.
+struct ModifiedEntry {
+    uint32_t handle;
+    Object saved;
+};
+struct ListEntry {
+    ListId list;
+    std::vector<uint32_t> saved;
+};
+struct CurrentStyleEntry {
+    PaintStyle saved;
+};
+
+using JournalEntry =
+    std::variant<CreatedEntry, RemovedEntry, ModifiedEntry, ListEntry, CurrentStyleEntry>;
+
+// One transaction's changes, in the order they were made; one step of the undo history.
+using UndoStep = std::vector<JournalEntry>;
+
+}  // namespace nql::doc
