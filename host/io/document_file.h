@@ -1,0 +1,36 @@
+// The JSON document file: a versioned, lossless image of a document.
+//
+// Reading checks everything and gives either the whole document or one message naming the file
+// and what is wrong, with the place in the JSON where there is one
+// ("in.json: art[2].segments[0].p: expected an array of 2 numbers"); nothing is half-loaded.
+// Writing is deterministic: the same document gives the same bytes, whatever handles it uses.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/document/document.h"
+
+namespace nql::io {
+
+inline constexpr std::string_view documentFormat = "nql-document";
+inline constexpr int documentVersion = 1;
+
+struct FileError {
+    std::string message;
+};
+
+// `fileName` is only used in messages.
+doc::Result<doc::Document, FileError> parseDocument(std::string_view text,
+                                                    std::string_view fileName);
+doc::Result<doc::Document, FileError> readDocumentFile(const std::filesystem::path& file);
+
+doc::Result<std::string, FileError> formatDocument(const doc::Document& document);
+// Writes to a temporary file beside `file` and renames it, so a failed write leaves any earlier
+// file as it was. Nothing when it worked.
+std::optional<FileError> writeDocumentFile(const doc::Document& document,
+                                           const std::filesystem::path& file);
+
+}  // namespace nql::io

@@ -1,0 +1,367 @@
+// Reading the JSON document file: every value is checked against the format before it reaches
+// the document, so a refusal can say where the file is wrong.
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "host/io/document_file.h"
+#include "host/io/json_node.h"
+
+namespace nql::io {
+namespace {
+
+using namespace nql::doc;
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// Ids within one list must differ; each list has its own ids.
+class IdTable {
+  public:
+    explicit IdTable(const char* what) : what_(what) {}
+
+    int64_t claim(const JsonNode& node) {
+        const int64_t id = node.integer();
+        if (!ids_.insert(id).second)
+            node.fail("the " + std::string(what_) + " id " + std::to_string(id) + " is used twice");
+        return id;
+    }
+
+  private:
+    const char* what_;
+    std::unordered_set<int64_t> ids_;
+};
+
+template <class T>
+T valueOrFail(Result<T> result, const JsonNode& node) {
+    if (!result) node.fail(std::string(describe(result.error())));
+    return std::move(result).value();
+}
+
+void succeedOrFail(Status status, const JsonNode& node) {
+    if (!status) node.fail(std::string(describe(status.error())));
+}
+
+class DocumentReader {
+  public:
+    explicit DocumentReader(ColorModel model) : doc_(model) {}
+
+    Document read(const JsonNode& root) {
+        readList(root.member("gradients"), [&](const JsonNode& n) { readGradient(n); });
+        readList(root.member("swatches"), [&](const JsonNode& n) { readSwatch(n); });
+        readList(root.member("artStyles"), [&](const JsonNode& n) { readArtStyle(n); });
+        readList(root.member("symbols"), [&](const JsonNode& n) { readSymbol(n); });
+        const JsonNode current = root.member("currentStyle");
+        succeedOrFail(doc_.setCurrentStyle(readPaintStyle(current)), current);
+        readList(root.member("art"), [&](const JsonNode& n) {
+            artIds_.claim(n.member("id"));
+            valueOrFail(doc_.addPath(readPath(n, true)), n);
+        });
+        if (std::optional<JsonNode> views = root.optionalMember("views")) readViews(*views);
+        return std::move(doc_);
+    }
+
+  private:
+    template <class ReadOne>
+    void readList(const JsonNode& node, ReadOne readOne) {
+        const size_t count = node.arraySize();
+        for (size_t i = 0; i < count; ++i) readOne(node.element(i));
+    }
+
+    void readGradient(const JsonNode& node) {
+        node.expectObject({"id", "name", "type", "stops"});
+        const int64_t id = gradientIds_.claim(node.member("id"));
+        Gradient gradient;
+        gradient.name = node.member("name").string();
+        const JsonNode type = node.member("type");
+        const std::string typeName = type.string();
+        if (typeName == "linear") {
+            gradient.type = GradientType::linear;
+        } else if (typeName == "radial") {
+            gradient.type = GradientType::radial;
+        } else {
+            type.fail("expected \"linear\" or \"radial\"");
+        }
+        const JsonNode stops = node.member("stops");
+        if (stops.arraySize() < 2) stops.fail("a gradient needs at least 2 stops");
+        readList(stops, [&](const JsonNode& stop) { gradient.stops.push_back(readStop(stop)); });
+        gradients_[id] = valueOrFail(doc_.addGradient(std::move(gradient)), node);
+    }
+
+    GradientStop readStop(const JsonNode& node) {
+        node.expectObject({"rampPoint", "midPoint", "color"});
+        GradientStop stop;
+        stop.rampPoint = node.member("rampPoint").realIn(minRampPoint, maxRampPoint);
+        stop.midPoint = node.member("midPoint").realIn(minMidPoint, maxMidPoint);
+        stop.color = readColor(node.member("color"), false);
+        return stop;
+    }
+
+    Color readColor(const JsonNode& node, bool gradientAllowed) {
+        const JsonNode kindNode = node.member("kind");
+        const std::string kind = kindNode.string();
+        if (kind == "none") {
+            node.expectObject({"kind"});
+            return NoColor{};
+        }
+        if (kind == "gray") {
+            node.expectObject({"kind", "gray"});
+            return GrayColor{node.member("gray").real()};
+        }
+        if (kind == "cmyk") {
+            node.expectObject({"kind", "cyan", "magenta", "yellow", "black"});
+            return CmykColor{node.member("cyan").real(), node.member("magenta").real(),
+                             node.member("yellow").real(), node.member("black").real()};
+        }
+        if (kind == "rgb") {
+            node.expectObject({"kind", "red", "green", "blue"});
+            return RgbColor{node.member("red").real(), node.member("green").real(),
+                            node.member("blue").real()};
+        }
+        if (kind == "custom") {
+            node.expectObject({"kind", "name", "tint"});
+            return CustomColor{node.member("name").string(), node.member("tint").real()};
+        }
+        if (kind == "gradient") {
+            if (!gradientAllowed) kindNode.fail("a gradient stop cannot be painted by a gradient");
+            return readGradientFill(node);
+        }
+        kindNode.fail(
+            "expected one of \"none\", \"gray\", \"cmyk\", \"rgb\", \"custom\", "
+            "\"gradient\"");
+    }
+
+    GradientFill readGradientFill(const JsonNode& node) {
+        node.expectObject({"kind", "gradient", "origin", "angle", "length", "matrix", "hiliteAngle",
+                           "hiliteLength"});
+        GradientFill fill;
+        const JsonNode id = node.member("gradient");
+        const auto found = gradients_.find(id.integer());
+        if (found == gradients_.end())
+            id.fail("no gradient has the id " + std::to_string(id.integer()));
+        fill.gradient = found->second;
+        fill.origin = node.member("origin").point();
+        fill.angle = node.member("angle").real();
+        fill.length = node.member("length").real();
+        const JsonNode matrix = node.member("matrix");
+        if (!matrix.json().is_array() || matrix.json().size() != fill.matrix.size())
+            matrix.fail("expected an array of 6 numbers");
+        for (size_t i = 0; i < fill.matrix.size(); ++i) fill.matrix[i] = matrix.element(i).real();
+        fill.hiliteAngle = node.member("hiliteAngle").real();
+        fill.hiliteLength = node.member("hiliteLength").real();
+        return fill;
+    }
+
+    PaintStyle readPaintStyle(const JsonNode& node) {
+        node.expectObject({"fill", "stroke"});
+        PaintStyle style;
+        const JsonNode fill = node.member("fill");
+        fill.expectObject({"on", "color"});
+        style.fill.on = fill.member("on").boolean();
+        style.fill.color = readColor(fill.member("color"), true);
+        const JsonNode stroke = node.member("stroke");
+        stroke.expectObject({"on", "color", "width"});
+        style.stroke.on = stroke.member("on").boolean();
+        style.stroke.color = readColor(stroke.member("color"), true);
+        style.stroke.width = stroke.member("width").real();
+        return style;
+    }
+
+    void readSwatch(const JsonNode& node) {
+        node.expectObject({"name", "color"});
+        Swatch swatch{node.member("name").string(), readColor(node.member("color"), true)};
+        valueOrFail(doc_.insertSwatch(std::move(swatch)), node);
+    }
+
+    void readArtStyle(const JsonNode& node) {
+        node.expectObject({"id", "name", "fields"});
+        const int64_t id = artStyleIds_.claim(node.member("id"));
+        ArtStyle style;
+        const JsonNode name = node.member("name");
+        if (!name.isNull()) {
+            style.name = name.string();
+            if (style.name->empty()) name.fail("expected a name that is not empty, or null");
+            if (!styleNames_.insert(*style.name).second)
+                name.fail("the style name " + inQuotes(*style.name) + " is used twice");
+        }
+        readList(node.member("fields"),
+                 [&](const JsonNode& field) { style.fields.push_back(readField(field)); });
+        artStyles_[id] = valueOrFail(doc_.addArtStyle(std::move(style)), node);
+    }
+
+    PaintField readField(const JsonNode& node) {
+        node.expectObject({"type", "color", "placement", "blend"});
+        PaintField field;
+        const JsonNode type = node.member("type");
+        const std::string typeName = type.string();
+        if (typeName == "stroke") {
+            field.type = PaintFieldType::stroke;
+        } else if (typeName == "fill") {
+            field.type = PaintFieldType::fill;
+        } else {
+            type.fail("expected \"stroke\" or \"fill\"");
+        }
+        field.color = readColor(node.member("color"), true);
+        const JsonNode placement = node.member("placement");
+        placement.expectObject({"originX", "originY", "length"});
+        field.placement = {placement.member("originX").real(), placement.member("originY").real(),
+                           placement.member("length").real()};
+        const JsonNode blend = node.member("blend");
+        blend.expectObject({"Mode", "Opacity"});
+        if (auto mode = blend.optionalMember("Mode")) field.blend.mode = mode->integerIn(0, 15);
+        if (auto opacity = blend.optionalMember("Opacity"))
+            field.blend.opacity = opacity->realIn(0, 1);
+        return field;
+    }
+
+    void readSymbol(const JsonNode& node) {
+        node.expectObject({"id", "name", "art"});
+        symbolIds_.claim(node.member("id"));
+        Symbol symbol{node.member("name").string(), readPath(node.member("art"), false)};
+        valueOrFail(doc_.addSymbol(std::move(symbol)), node);
+    }
+
+    Path readPath(const JsonNode& node, bool hasId) {
+        if (hasId) {
+            node.expectObject({"id", "type", "closed", "segments", "selected", "locked", "hidden",
+                               "style", "artStyle", "opacity", "blendMode"});
+        } else {
+            node.expectObject({"type", "closed", "segments", "selected", "locked", "hidden",
+                               "style", "artStyle", "opacity", "blendMode"});
+        }
+        const JsonNode type = node.member("type");
+        if (type.string() != "path") type.fail("expected \"path\"");
+        Path path;
+        path.closed = node.member("closed").boolean();
+        readList(node.member("segments"), [&](const JsonNode& segment) {
+            segment.expectObject({"p", "in", "out"});
+            path.segments.push_back({segment.member("p").point(), segment.member("in").point(),
+                                     segment.member("out").point()});
+        });
+        path.selected = node.member("selected").boolean();
+        if (auto locked = node.optionalMember("locked")) path.locked = locked->boolean();
+        if (auto hidden = node.optionalMember("hidden")) path.hidden = hidden->boolean();
+        path.style = readPaintStyle(node.member("style"));
+        const JsonNode style = node.member("artStyle");
+        if (!style.isNull()) {
+            const auto found = artStyles_.find(style.integer());
+            if (found == artStyles_.end())
+                style.fail("no art style has the id " + std::to_string(style.integer()));
+            path.artStyle = found->second;
+        }
+        path.opacity = node.member("opacity").realIn(0, 1);
+        path.blendMode = node.member("blendMode").integerIn(0, maxBlendMode);
+        return path;
+    }
+
+    void readViews(const JsonNode& node) {
+        if (node.arraySize() == 0) node.fail("a document needs at least 1 view");
+        for (size_t i = 0; i < node.arraySize(); ++i) {
+            const JsonNode element = node.element(i);
+            element.expectObject({"center", "zoom", "size"});
+            View view;
+            view.center = element.member("center").point();
+            const JsonNode zoom = element.member("zoom");
+            view.zoom = zoom.real();
+            if (!(view.zoom > 0)) zoom.fail("expected a number above 0");
+            const JsonNode size = element.member("size");
+            const Point extent = size.point();
+            if (extent.x < 0 || extent.y < 0) size.fail("expected 2 numbers of at least 0");
+            view.width = extent.x;
+            view.height = extent.y;
+            if (i == 0) {
+                succeedOrFail(doc_.setView(doc_.viewAt(0).value(), view), element);
+            } else {
+                valueOrFail(doc_.addView(view), element);
+            }
+        }
+    }
+
+    Document doc_;
+    std::unordered_map<int64_t, GradientHandle> gradients_;
+    std::unordered_map<int64_t, ArtStyleHandle> artStyles_;
+    std::unordered_set<std::string> styleNames_;
+    IdTable gradientIds_{"gradient"};
+    IdTable artStyleIds_{"art style"};
+    IdTable artIds_{"art"};
+    IdTable symbolIds_{"symbol"};
+};
+
+ColorModel readColorModel(const JsonNode& node) {
+    const std::string name = node.string();
+    if (name == "gray") return ColorModel::gray;
+    if (name == "rgb") return ColorModel::rgb;
+    if (name == "cmyk") return ColorModel::cmyk;
+    node.fail("expected \"gray\", \"rgb\" or \"cmyk\"");
+}
+
+// The format and version are checked first, so that another kind of file is named as such
+// rather than refused for its first unknown key.
+void checkFormat(const JsonNode& root) {
+    if (!root.json().is_object()) root.fail("expected a JSON object at the top level");
+    const JsonNode format = root.member("format");
+    if (!format.json().is_string() || format.string() != documentFormat)
+        format.fail("expected " + inQuotes(documentFormat) + ": this is not an NQL document");
+    const JsonNode version = root.member("version");
+    if (!version.json().is_number_integer() || version.integer() != documentVersion) {
+        version.fail("version " + version.json().dump() + " is not supported (this program " +
+                     "reads version " + std::to_string(documentVersion) + ")");
+    }
+    root.expectObject({"format", "version", "colorModel", "gradients", "swatches", "artStyles",
+                       "symbols", "currentStyle", "art", "views"});
+}
+
+// The parser keeps the last of two equal keys; a file that has them is damaged, so they are
+// looked for while parsing, one set of keys per open object.
+struct DuplicateKeyFinder {
+    std::vector<std::set<std::string>> open;
+    std::optional<std::string> duplicate;
+
+    bool operator()(int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) {
+            open.emplace_back();
+        } else if (event == Json::parse_event_t::object_end) {
+            if (!open.empty()) open.pop_back();
+        } else if (event == Json::parse_event_t::key && !open.empty()) {
+            const auto key = parsed.get<std::string>();
+            if (!open.back().insert(key).second && !duplicate) duplicate = key;
+        }
+        return true;
+    }
+};
+
+std::string withoutLibraryPrefix(std::string message) {
+    if (message.starts_with("[json.exception.")) message.erase(0, message.find(']') + 2);
+    return message;
+}
+
+}  // namespace
+
+Result<Document, FileError> parseDocument(std::string_view text, std::string_view fileName) {
+    const std::string file(fileName);
+    Json json;
+    DuplicateKeyFinder duplicates;
+    try {
+        json = Json::parse(text.begin(), text.end(), std::ref(duplicates));
+    } catch (const Json::exception& e) {
+        return FileError{file + ": not valid JSON: " + withoutLibraryPrefix(e.what())};
+    }
+    if (duplicates.duplicate) {
+        return FileError{file + ": not valid JSON: the key " + inQuotes(*duplicates.duplicate) +
+                         " appears twice in one object"};
+    }
+    try {
+        const JsonNode root(json, "");
+        checkFormat(root);
+        DocumentReader reader(readColorModel(root.member("colorModel")));
+        return reader.read(root);
+    } catch (const ReadFailure& failure) {
+        return FileError{file + ": " + (failure.path.empty() ? "" : failure.path + ": ") +
+                         failure.what};
+    }
+}
+
+}  // namespace nql::io

@@ -1,0 +1,239 @@
+// Writing the JSON document file. Ids are positions in their lists (from 1), never handle
+// values, so the bytes depend only on what the document holds. Keys keep the order written here.
+#include <unordered_map>
+
+#include "host/io/document_file.h"
+#include "host/io/json_node.h"
+#include "host/io/json_reals.h"
+
+namespace nql::io {
+namespace {
+
+using namespace nql::doc;
+
+// A reference to an object that is not in the document's lists; a consistent document has none.
+struct DanglingReference {
+    const char* what;
+};
+
+Json point(Point p) {
+    return Json::array({realToJson(p.x), realToJson(p.y)});
+}
+
+class DocumentWriter {
+  public:
+    explicit DocumentWriter(const Document& doc) : doc_(doc) {
+        for (size_t i = 0; i < doc.gradientCount(); ++i)
+            gradientIds_[doc.gradientAt(i)->value] = static_cast<int64_t>(i + 1);
+        for (size_t i = 0; i < doc.artStyleCount(); ++i)
+            artStyleIds_[doc.artStyleAt(i)->value] = static_cast<int64_t>(i + 1);
+    }
+
+    Json write() {
+        Json root = Json::object();
+        root["format"] = documentFormat;
+        root["version"] = documentVersion;
+        root["colorModel"] = colorModelName(doc_.colorModel());
+        root["gradients"] = list(doc_.gradientCount(), [&](size_t i) {
+            return gradient(i + 1, *doc_.gradient(*doc_.gradientAt(i)));
+        });
+        root["swatches"] = list(doc_.swatchCount(), [&](size_t i) {
+            const Swatch& s = *doc_.swatch(*doc_.swatchAt(i));
+            Json json = Json::object();
+            json["name"] = s.name;
+            json["color"] = color(s.color);
+            return json;
+        });
+        root["artStyles"] = list(doc_.artStyleCount(), [&](size_t i) {
+            return artStyle(i + 1, *doc_.artStyle(*doc_.artStyleAt(i)));
+        });
+        root["symbols"] = list(doc_.symbolCount(), [&](size_t i) {
+            const Symbol& s = *doc_.symbol(*doc_.symbolAt(i));
+            Json json = Json::object();
+            json["id"] = i + 1;
+            json["name"] = s.name;
+            json["art"] = path(std::nullopt, s.art);
+            return json;
+        });
+        root["currentStyle"] = paintStyle(doc_.currentStyle());
+        root["art"] = list(doc_.artCount(),
+                           [&](size_t i) { return path(i + 1, *doc_.path(*doc_.artAt(i))); });
+        root["views"] = list(doc_.viewCount(), [&](size_t i) {
+            const View& v = *doc_.view(*doc_.viewAt(i));
+            Json json = Json::object();
+            json["center"] = point(v.center);
+            json["zoom"] = realToJson(v.zoom);
+            json["size"] = Json::array({realToJson(v.width), realToJson(v.height)});
+            return json;
+        });
+        return root;
+    }
+
+  private:
+    template <class Element>
+    static Json list(size_t count, Element element) {
+        Json json = Json::array();
+        for (size_t i = 0; i < count; ++i) json.push_back(element(i));
+        return json;
+    }
+
+    static const char* colorModelName(ColorModel model) {
+        switch (model) {
+            case ColorModel::gray:
+                return "gray";
+            case ColorModel::cmyk:
+                return "cmyk";
+            case ColorModel::rgb:
+                break;
+        }
+        return "rgb";
+    }
+
+    Json gradient(size_t id, const Gradient& g) const {
+        Json json = Json::object();
+        json["id"] = id;
+        json["name"] = g.name;
+        json["type"] = g.type == GradientType::radial ? "radial" : "linear";
+        json["stops"] = list(g.stops.size(), [&](size_t i) {
+            const GradientStop& stop = g.stops[i];
+            Json s = Json::object();
+            s["rampPoint"] = realToJson(stop.rampPoint);
+            s["midPoint"] = realToJson(stop.midPoint);
+            s["color"] = color(stop.color);
+            return s;
+        });
+        return json;
+    }
+
+    Json color(const Color& value) const {
+        Json json = Json::object();
+        std::visit(
+            [&](const auto& c) {
+                using C = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<C, NoColor>) {
+                    json["kind"] = "none";
+                } else if constexpr (std::is_same_v<C, GrayColor>) {
+                    json["kind"] = "gray";
+                    json["gray"] = realToJson(c.gray);
+                } else if constexpr (std::is_same_v<C, CmykColor>) {
+                    json["kind"] = "cmyk";
+                    json["cyan"] = realToJson(c.cyan);
+                    json["magenta"] = realToJson(c.magenta);
+                    json["yellow"] = realToJson(c.yellow);
+                    json["black"] = realToJson(c.black);
+                } else if constexpr (std::is_same_v<C, RgbColor>) {
+                    json["kind"] = "rgb";
+                    json["red"] = realToJson(c.red);
+                    json["green"] = realToJson(c.green);
+                    json["blue"] = realToJson(c.blue);
+                } else if constexpr (std::is_same_v<C, CustomColor>) {
+                    json["kind"] = "custom";
+                    json["name"] = c.name;
+                    json["tint"] = realToJson(c.tint);
+                } else {
+                    json["kind"] = "gradient";
+                    json["gradient"] = idOf(gradientIds_, c.gradient.value, "a gradient");
+                    json["origin"] = point(c.origin);
+                    json["angle"] = realToJson(c.angle);
+                    json["length"] = realToJson(c.length);
+                    json["matrix"] =
+                        list(c.matrix.size(), [&](size_t i) { return realToJson(c.matrix[i]); });
+                    json["hiliteAngle"] = realToJson(c.hiliteAngle);
+                    json["hiliteLength"] = realToJson(c.hiliteLength);
+                }
+            },
+            value);
+        return json;
+    }
+
+    Json paintStyle(const PaintStyle& style) const {
+        Json fill = Json::object();
+        fill["on"] = style.fill.on;
+        fill["color"] = color(style.fill.color);
+        Json stroke = Json::object();
+        stroke["on"] = style.stroke.on;
+        stroke["color"] = color(style.stroke.color);
+        stroke["width"] = realToJson(style.stroke.width);
+        Json json = Json::object();
+        json["fill"] = std::move(fill);
+        json["stroke"] = std::move(stroke);
+        return json;
+    }
+
+    Json artStyle(size_t id, const ArtStyle& style) const {
+        Json json = Json::object();
+        json["id"] = id;
+        json["name"] = style.name ? Json(*style.name) : Json(nullptr);
+        json["fields"] = list(style.fields.size(), [&](size_t i) {
+            const PaintField& field = style.fields[i];
+            Json f = Json::object();
+            f["type"] = field.type == PaintFieldType::stroke ? "stroke" : "fill";
+            f["color"] = color(field.color);
+            Json placement = Json::object();
+            placement["originX"] = realToJson(field.placement.originX);
+            placement["originY"] = realToJson(field.placement.originY);
+            placement["length"] = realToJson(field.placement.length);
+            f["placement"] = std::move(placement);
+            Json blend = Json::object();
+            if (field.blend.mode) blend["Mode"] = *field.blend.mode;
+            if (field.blend.opacity) blend["Opacity"] = realToJson(*field.blend.opacity);
+            f["blend"] = std::move(blend);
+            return f;
+        });
+        return json;
+    }
+
+    // Art in a symbol has no id: nothing can refer to it.
+    Json path(std::optional<size_t> id, const Path& p) const {
+        Json json = Json::object();
+        if (id) json["id"] = *id;
+        json["type"] = "path";
+        json["closed"] = p.closed;
+        json["segments"] = list(p.segments.size(), [&](size_t i) {
+            const Segment& s = p.segments[i];
+            Json segment = Json::object();
+            segment["p"] = point(s.p);
+            segment["in"] = point(s.in);
+            segment["out"] = point(s.out);
+            return segment;
+        });
+        json["selected"] = p.selected;
+        // Written only when set, so that ordinary art has just the keys every path has.
+        if (p.locked) json["locked"] = true;
+        if (p.hidden) json["hidden"] = true;
+        json["style"] = paintStyle(p.style);
+        json["artStyle"] = p.artStyle.isNull()
+                               ? Json(nullptr)
+                               : Json(idOf(artStyleIds_, p.artStyle.value, "an art style"));
+        json["opacity"] = realToJson(p.opacity);
+        json["blendMode"] = p.blendMode;
+        return json;
+    }
+
+    static int64_t idOf(const std::unordered_map<uint32_t, int64_t>& ids, uint32_t handle,
+                        const char* what) {
+        const auto found = ids.find(handle);
+        if (found == ids.end()) throw DanglingReference{what};
+        return found->second;
+    }
+
+    const Document& doc_;
+    std::unordered_map<uint32_t, int64_t> gradientIds_;
+    std::unordered_map<uint32_t, int64_t> artStyleIds_;
+};
+
+}  // namespace
+
+Result<std::string, FileError> formatDocument(const Document& document) {
+    try {
+        return DocumentWriter(document).write().dump(2) + "\n";
+    } catch (const DanglingReference& dangling) {
+        return FileError{std::string("the document refers to ") + dangling.what +
+                         " that it does not hold"};
+    } catch (const Json::exception& e) {
+        // The document checks names for UTF-8; this is the last line of defence.
+        return FileError{std::string("cannot be written as JSON: ") + e.what()};
+    }
+}
+
+}  // namespace nql::io
