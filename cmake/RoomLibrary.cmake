@@ -21,7 +21,7 @@ function(nql_room_tests name dir)
         target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
         target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
             PROPERTIES ENVIRONMENT "NQL_PLUGIN_DIR=${NQL_PLUGIN_DIR}")
         # The same folders compiled in, so a test program also runs on its own.
         target_compile_definitions(${name} PRIVATE
