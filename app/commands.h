@@ -1,8 +1,11 @@
 // The verbs of the nql command. Each returns the process's exit status.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "host/runtime/host_session.h"
 
@@ -10,6 +13,16 @@ namespace nql::app {
 
 int runInfo(host::HostSession& session, host::PluginRecord& plugin, std::ostream& out);
 int runAbout(host::HostSession& session, host::PluginRecord& plugin, std::ostream& out);
+struct RunOptions {
+    std::string input;                 // empty: the built-in default document
+    std::vector<std::string> outputs;  // "-" is JSON on standard output
+    std::optional<uint32_t> seed;      // none: a fresh seed, printed
+    bool cancel = false;               // the dialog is left with Cancel instead of OK
+    std::string paramsFile;            // keeps the parameter block between runs
+};
+int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOptions& options);
+int runConvert(const std::string& input, const std::vector<std::string>& outputs);
+
 int runSend(host::HostSession& session, host::PluginRecord& plugin, const std::string& caller,
             const std::string& selector, std::ostream& out);
 

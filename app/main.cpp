@@ -8,31 +8,12 @@
 
 using namespace nql;
 
-int main(int argc, char** argv) {
-    CLI::App cli{"nql runs the NQL filter plug-ins on documents."};
-    cli.require_subcommand(1);
-    std::string pluginFolder = app::defaultPluginFolder();
-    cli.add_option("--plugins", pluginFolder, "Folder of plug-in libraries (.aip)")
-        ->default_str(pluginFolder);
+namespace {
 
-    std::string pluginName;
-    std::string caller, selector;
-    auto* info = cli.add_subcommand(
-        "info", "Show a plug-in's property list, string lists, version block, dialogs and filter");
-    info->add_option("PLUGIN", pluginName, "Filter title without dots, internal name or library path")
-        ->required();
-    auto* about = cli.add_subcommand("about", "Show a plug-in's About box: its title and lines");
-    about->add_option("PLUGIN", pluginName, "Filter title without dots, internal name or library path")
-        ->required();
-    auto* send = cli.add_subcommand(
-        "send", "Send one raw message after start-up; print the result code and every dialog or "
-                "alert shown (exit status 0 when the message was delivered)");
-    send->add_option("PLUGIN", pluginName, "Filter title without dots, internal name or library path")
-        ->required();
-    send->add_option("CALLER", caller, "e.g. \"AI Menu\", \"AI Filter\", \"SP Interface\"")->required();
-    send->add_option("SELECTOR", selector, "e.g. \"AI Go\", \"About\"")->required();
+constexpr const char* kPluginHelp = "Filter title without dots, internal name or library path";
 
-    // Name an unknown verb plainly rather than as a missing subcommand.
+// Names an unknown verb plainly rather than as a missing subcommand; 0 when the verb is known.
+int checkVerb(CLI::App& cli, int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--plugins") {
@@ -46,13 +27,61 @@ int main(int argc, char** argv) {
             known = known || verb->get_name() == word;
             verbs += (verbs.empty() ? "" : ", ") + verb->get_name();
         }
-        if (!known) {
-            std::cerr << "nql: unknown verb '" << word << "' (verbs: " << verbs << ")\n";
-            return 1;
-        }
-        break;
+        if (known) return 0;
+        std::cerr << "nql: unknown verb '" << word << "' (verbs: " << verbs << ")\n";
+        return 1;
     }
+    return 0;
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"nql runs the NQL filter plug-ins on documents."};
+    cli.require_subcommand(1);
+    std::string pluginFolder = app::defaultPluginFolder();
+    cli.add_option("--plugins", pluginFolder, "Folder of plug-in libraries (.aip)")
+        ->default_str(pluginFolder);
+
+    std::string pluginName;
+    auto* info = cli.add_subcommand(
+        "info", "Show a plug-in's property list, string lists, version block, dialogs and filter");
+    info->add_option("PLUGIN", pluginName, kPluginHelp)->required();
+
+    auto* about = cli.add_subcommand("about", "Show a plug-in's About box: its title and lines");
+    about->add_option("PLUGIN", pluginName, kPluginHelp)->required();
+
+    std::string caller, selector;
+    auto* send = cli.add_subcommand(
+        "send", "Send one raw message after start-up; print the result code and every dialog or "
+                "alert shown (exit status 0 when the message was delivered)");
+    send->add_option("PLUGIN", pluginName, kPluginHelp)->required();
+    send->add_option("CALLER", caller, "e.g. \"AI Menu\", \"AI Filter\", \"SP Interface\"")->required();
+    send->add_option("SELECTOR", selector, "e.g. \"AI Go\", \"About\"")->required();
+
+    app::RunOptions run;
+    uint32_t seed = 0;
+    auto* runVerb = cli.add_subcommand(
+        "run", "Use a filter on a document: its dialog is answered with OK (or Cancel), then the "
+               "filter runs. Exit status 0 on success, 1 for bad usage or input, 2 when the "
+               "filter reports an error");
+    runVerb->add_option("FILTER", pluginName, kPluginHelp)->required();
+    runVerb->add_option("--in", run.input, "Document to open (.json); default: the built-in one");
+    runVerb->add_option("-o,--out", run.outputs, "Write the result (.json, or - for standard output)");
+    auto* seedOption =
+        runVerb->add_option("--seed", seed, "Seed of the random numbers (default: a fresh one, printed)");
+    runVerb->add_flag("--cancel", run.cancel, "Leave the filter's dialog with Cancel");
+    runVerb->add_option("--params", run.paramsFile,
+                        "Keep the filter's parameters in this file: read before, written after");
+
+    std::string input;
+    std::vector<std::string> outputs;
+    auto* convert = cli.add_subcommand("convert", "Read a document and write it again by extension");
+    convert->add_option("IN", input, "Document to read (.json)")->required();
+    convert->add_option("-o,--out", outputs, "Where to write it (.json, or - for standard output)")
+        ->required();
+
+    if (int status = checkVerb(cli, argc, argv)) return status;
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -65,11 +94,16 @@ int main(int argc, char** argv) {
     }
 
     try {
+        if (*convert) return app::runConvert(input, outputs);
         host::HostSession session;
         app::startPlugins(session, pluginFolder, pluginName);
         host::PluginRecord& plugin = app::findPlugin(session, pluginName);
         if (*info) return app::runInfo(session, plugin, std::cout);
         if (*about) return app::runAbout(session, plugin, std::cout);
+        if (*runVerb) {
+            if (seedOption->count() > 0) run.seed = seed;
+            return app::runRun(session, plugin, run);
+        }
         return app::runSend(session, plugin, caller, selector, std::cout);
     } catch (const app::UsageError& error) {
         std::cerr << "nql: " << error.what() << "\n";

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the main job.
+# Installs what is missing, builds, and runs the main job: a texture on the built-in document,
+# written to texture.json (or $NQL_OUTPUT).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 build=${NQL_BUILD_DIR:-$root/build}
-"$build/bin/nql" info weftblend
-"$build/bin/nql" info rampcraft
+# The main job: the texture filter on the built-in default document.
+"$build/bin/nql" run weftblend -o "${NQL_OUTPUT:-texture.json}"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/dialogs/dialog_manager.h"
+#include "host/document/document.h"
 #include "host/runtime/fault_switch.h"
 #include "host/runtime/memory_pool.h"
 #include "host/runtime/plugin_library.h"
@@ -59,6 +60,10 @@ public:
     MemoryPool& memory() { return memory_; }
     DialogManager& dialogs() { return dialogs_; }
     RandomSource& random() { return random_; }
+
+    // The document the plug-ins work on; a session starts with an empty RGB document.
+    doc::Document& document() { return document_; }
+    void openDocument(doc::Document document) { document_ = std::move(document); }
     const BasicSuite* basicSuite() const;
 
     // Loads a library (PluginLoadError when refused) or every ".aip" file of a folder, whose
@@ -100,6 +105,7 @@ private:
     MemoryPool memory_;
     DialogManager dialogs_;
     RandomSource random_;
+    doc::Document document_;
     std::vector<std::unique_ptr<PluginRecord>> plugins_;
     std::vector<std::unique_ptr<FilterRecord>> filters_;
     std::vector<ShownUi> shown_;

@@ -1,0 +1,136 @@
+// nql run: one use of a filter on a document, as a person choosing it from the menu makes it.
+#include <iostream>
+#include <random>
+
+#include "app/commands.h"
+#include "app/document_files.h"
+#include "app/plugin_lookup.h"
+#include "app/shown_report.h"
+#include "host/document/default_document.h"
+#include "host/io/params_file.h"
+#include "host/runtime/filter_call.h"
+
+namespace nql::app {
+
+namespace {
+
+struct Counts {
+    size_t art, gradients, swatches, artStyles, symbols;
+};
+
+Counts countsOf(const doc::Document& document) {
+    return {document.artCount(), document.gradientCount(), document.swatchCount(),
+            document.artStyleCount(), document.symbolCount()};
+}
+
+std::string changeText(const Counts& before, const Counts& after) {
+    std::string text;
+    auto add = [&](size_t was, size_t now, const char* what) {
+        if (was == now) return;
+        const long delta = static_cast<long>(now) - static_cast<long>(was);
+        text += (text.empty() ? "" : ", ") + std::string(delta > 0 ? "+" : "") +
+                std::to_string(delta) + " " + what;
+    };
+    add(before.art, after.art, "art");
+    add(before.gradients, after.gradients, "gradients");
+    add(before.swatches, after.swatches, "swatches");
+    add(before.artStyles, after.artStyles, "art styles");
+    add(before.symbols, after.symbols, "symbols");
+    return text.empty() ? "no change to the document" : text;
+}
+
+void restoreParams(host::HostSession& session, host::FilterRecord& filter, const std::string& file) {
+    if (file.empty() || !std::filesystem::exists(file)) return;
+    auto read = io::readParamsFile(file, filter.name);
+    if (auto* error = std::get_if<io::ParamsError>(&read)) throw UsageError(error->message);
+    const auto& block = std::get<io::ParamsBlock>(read);
+    MemoryHandle handle = nullptr;
+    if (session.memory().newHandle(static_cast<int32_t>(block.bytes.size()), &handle) != kNoError) {
+        throw UsageError(file + ": no memory for the parameter block");
+    }
+    std::copy(block.bytes.begin(), block.bytes.end(), static_cast<uint8_t*>(*handle));
+    filter.params = handle;
+}
+
+void keepParams(host::HostSession& session, const host::FilterRecord& filter, const std::string& file) {
+    if (file.empty() || filter.params == nullptr) return;
+    const int32_t size = session.memory().handleSize(filter.params);
+    if (size <= 0) return;
+    const auto* bytes = static_cast<const uint8_t*>(*filter.params);
+    if (auto error = io::writeParamsFile(file, {filter.name, {bytes, bytes + size}})) {
+        throw UsageError(error->message);
+    }
+}
+
+// The texts of the error dialogs the filter showed, one line each.
+bool reportErrors(const std::vector<host::ShownUi>& shown, const std::string& filterName) {
+    bool any = false;
+    for (const host::ShownUi& ui : shown) {
+        if (ui.isAlert) {
+            std::cerr << "nql: " << filterName << ": " << ui.alert << "\n";
+            any = true;
+        } else if (ui.dialog.resourceId == 16051) {
+            std::string message, code;
+            for (const host::ShownItem& item : ui.dialog.items) {
+                if (item.id == 2) message = item.text;
+                if (item.id == 3) code = item.text;
+            }
+            std::cerr << "nql: " << filterName << " reported an error: " << message << " (code "
+                      << code << ")\n";
+            any = true;
+        }
+    }
+    return any;
+}
+
+}  // namespace
+
+int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOptions& options) {
+    checkOutputs(options.outputs);
+    const auto filters = session.filtersOf(plugin.ref);
+    if (filters.empty()) throw UsageError(plugin.path + ": the plug-in registered no filter");
+    host::FilterRecord& filter = *filters.front();
+
+    session.openDocument(options.input.empty() ? doc::makeDefaultDocument()
+                                               : readDocument(options.input));
+    const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    session.random().reseed(seed);
+    restoreParams(session, filter, options.paramsFile);
+    host::HeadlessDriver driver(options.cancel);
+    session.setDialogDriver(&driver);
+
+    const Counts before = countsOf(session.document());
+    session.shown().clear();
+    const host::FilterCallResult call = host::runFilterCall(session, filter);
+    session.setDialogDriver(nullptr);
+    const bool failed = reportErrors(session.shown(), filter.title);
+
+    keepParams(session, filter, options.paramsFile);
+    for (const std::string& output : options.outputs) writeDocument(session.document(), output);
+
+    // With the document on standard output, the summary goes to the error stream.
+    const bool jsonOnStdout =
+        std::find(options.outputs.begin(), options.outputs.end(), "-") != options.outputs.end();
+    std::ostream& summary = jsonOnStdout ? std::cerr : std::cout;
+    std::string label = filter.title;
+    std::erase(label, '.');
+    summary << label << ", seed " << seed << ": ";
+    if (call.parameters == kStopCode) {
+        summary << "cancelled, " << changeText(before, countsOf(session.document())) << "\n";
+    } else if (!call.accepted()) {
+        summary << "failed with " << resultText(call.parameters) << "\n";
+    } else {
+        summary << changeText(before, countsOf(session.document())) << "\n";
+    }
+    return failed || (!call.accepted() && call.parameters != kStopCode) ? 2 : 0;
+}
+
+int runConvert(const std::string& input, const std::vector<std::string>& outputs) {
+    checkOutputs(outputs);
+    if (outputs.empty()) throw UsageError("convert: name at least one output with -o");
+    const doc::Document document = readDocument(input);
+    for (const std::string& output : outputs) writeDocument(document, output);
+    return 0;
+}
+
+}  // namespace nql::app

@@ -1,0 +1,34 @@
+// A filter's parameter block kept in a file between runs of nql, as the host keeps it between
+// uses of the filter. The file is JSON: the filter's internal name, the block's size and its
+// 32-bit words, so a file for another filter, a damaged or a cut-short one is refused.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace nql::io {
+
+inline constexpr int paramsFileVersion = 1;
+// Far above any block a filter keeps; a larger size marks a damaged file.
+inline constexpr size_t maxParamsSize = 64 * 1024;
+
+struct ParamsBlock {
+    std::string filter;          // the filter's internal name
+    std::vector<uint8_t> bytes;  // the block as the filter left it
+};
+
+struct ParamsError {
+    std::string message;  // names the file and what is wrong
+};
+
+// The block, or why the file cannot be used for `filter`.
+std::variant<ParamsBlock, ParamsError> readParamsFile(const std::filesystem::path& file,
+                                                      const std::string& filter);
+std::optional<ParamsError> writeParamsFile(const std::filesystem::path& file,
+                                           const ParamsBlock& block);
+
+}  // namespace nql::io
