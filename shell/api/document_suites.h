@@ -92,10 +92,11 @@ struct ArtStyleParserSuite {
     // Empties the parser and gives it the two fields of a new style: a fill and a stroke, both
     // painting nothing.
     NqlResult (*resetParser)(StyleParserRef parser);
+    // A stroke field paints the stroke's colour, or nothing when the stroke does not paint.
     NqlResult (*newStrokeField)(const StrokeStyle* stroke, const FillPlacement* placement,
                                 PaintFieldRef* field);
-    // `overlay` 1 marks a field that paints over the ones below without taking part in their
-    // gradient placement; 0 an ordinary fill.
+    // A fill field paints the fill's colour (its paint flag is not looked at). `overlay` 1 marks
+    // a field of one flat colour laid over the fields below; the host draws both kinds alike.
     NqlResult (*newFillField)(const FillStyle* fill, int32_t overlay,
                               const FillPlacement* placement, PaintFieldRef* field);
     // Position -1 appends; later fields move up.

@@ -59,11 +59,13 @@ struct GradientStop {
 };
 
 struct FillStyle {
+    int32_t paint;  // 1: the fill paints
     Color color;
     int32_t overprint;
 };
 
 struct StrokeStyle {
+    int32_t paint;  // 1: the stroke paints
     Color color;
     int32_t overprint;
     float width;
@@ -73,9 +75,7 @@ struct StrokeStyle {
 };
 
 struct PathStyle {
-    int32_t fillPaint;  // 1: the fill paints
     FillStyle fill;
-    int32_t strokePaint;
     StrokeStyle stroke;
     int32_t evenOdd;
 };
