@@ -11,6 +11,7 @@
 #include "host/dialogs/dialog_manager.h"
 #include "host/document/document.h"
 #include "host/runtime/fault_switch.h"
+#include "host/runtime/intern_table.h"
 #include "host/runtime/memory_pool.h"
 #include "host/runtime/plugin_library.h"
 #include "host/runtime/random_source.h"
@@ -64,6 +65,12 @@ public:
     // The document the plug-ins work on; a session starts with an empty RGB document.
     doc::Document& document() { return document_; }
     void openDocument(doc::Document document) { document_ = std::move(document); }
+    // Redraw requests of the plug-ins (the command line has no window to redraw).
+    int redrawCount() const { return redraws_; }
+    void requestRedraw() { ++redraws_; }
+    // Ids of custom colour names and dictionary keys as the plug-ins hold them.
+    InternTable& customColors() { return customColors_; }
+    InternTable& dictionaryKeys() { return dictionaryKeys_; }
     const BasicSuite* basicSuite() const;
 
     // Loads a library (PluginLoadError when refused) or every ".aip" file of a folder, whose
@@ -106,6 +113,9 @@ private:
     DialogManager dialogs_;
     RandomSource random_;
     doc::Document document_;
+    int redraws_ = 0;
+    InternTable customColors_;
+    InternTable dictionaryKeys_;
     std::vector<std::unique_ptr<PluginRecord>> plugins_;
     std::vector<std::unique_ptr<FilterRecord>> filters_;
     std::vector<ShownUi> shown_;

@@ -1,6 +1,6 @@
 // Suites the plug-ins bind but never call ("SP Access Suite", "AI Path Suite", "ADM Icon
-// Suite", "ADM Notifier Suite"), and, until the document's suites are built, the records of
-// those: the shell binds them, and no plug-in code calls them yet.
+// Suite", "ADM Notifier Suite"), and, until the dialog manager grows them, the list, entry and
+// tracker suites: the shell binds them, and no plug-in code calls them yet.
 #include "host/suites/host_suites.h"
 #include "shell/api/suite_names.h"
 
@@ -11,12 +11,8 @@ const EmptySuite kEmpty{0};
 }
 
 void addEmptySuites(SuiteRegistry& registry) {
-    for (const SuiteId& id :
-         {kAccessSuiteId, kArtSuiteId, kDocumentSuiteId, kDocumentViewSuiteId,
-          kUndoSuiteId, kShapeSuiteId, kMatchingArtSuiteId, kPathSuiteId, kPathStyleSuiteId,
-          kBlendStyleSuiteId, kGradientSuiteId, kDictionarySuiteId,
-          kArtStyleSuiteId, kArtStyleParserSuiteId, kSymbolSuiteId, kSwatchListSuiteId,
-          kIconSuiteId, kNotifierSuiteId, kListSuiteId, kEntrySuiteId, kTrackerSuiteId}) {
+    for (const SuiteId& id : {kAccessSuiteId, kPathSuiteId, kIconSuiteId, kNotifierSuiteId,
+                              kListSuiteId, kEntrySuiteId, kTrackerSuiteId}) {
         registry.add(id, &kEmpty);
     }
 }

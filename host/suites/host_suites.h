@@ -20,6 +20,12 @@ void addDialogSuite(SuiteRegistry& registry);
 void addItemSuite(SuiteRegistry& registry);
 void addRandomSuite(SuiteRegistry& registry);
 void addRealMathSuite(SuiteRegistry& registry);
+void addArtSuites(SuiteRegistry& registry);
+void addPathStyleSuite(SuiteRegistry& registry);
+void addGradientSuite(SuiteRegistry& registry);
+void addSwatchListSuite(SuiteRegistry& registry);
+void addArtStyleSuites(SuiteRegistry& registry);
+void addDocumentSuites(SuiteRegistry& registry);
 void addEmptySuites(SuiteRegistry& registry);
 
 }  // namespace nql::host

@@ -13,6 +13,12 @@ void registerHostSuites(SuiteRegistry& registry) {
     addItemSuite(registry);
     addRandomSuite(registry);
     addRealMathSuite(registry);
+    addArtSuites(registry);
+    addPathStyleSuite(registry);
+    addGradientSuite(registry);
+    addSwatchListSuite(registry);
+    addArtStyleSuites(registry);
+    addDocumentSuites(registry);
     addEmptySuites(registry);
 }
 
