@@ -1,6 +1,11 @@
 #include "texture/texture_filter.h"
 
-// The parameter flow and the generator arrive with the texture filter itself; until then the
-// filter accepts and changes nothing.
-NqlResult getTextureParameters(FilterMessage*) { return kNoError; }
-NqlResult goTexture(FilterMessage*) { return kNoError; }
+#include "texture/texture_generator.h"
+#include "texture/texture_params.h"
+
+NqlResult goTexture(FilterMessage* message) {
+    // The shell sends "AI Go" here only with a parameter block in place.
+    auto* params = static_cast<TextureParams*>(*message->paramsHandle);
+    params->finalRun = 1;
+    return buildTexture(*params);
+}
