@@ -33,9 +33,9 @@ const DialogSuite* sDialog = nullptr;
 const ItemSuite* sItem = nullptr;
 const EmptySuite* sIcon = nullptr;
 const EmptySuite* sNotifier = nullptr;
-const void* sList = nullptr;
-const void* sEntry = nullptr;
-const void* sTracker = nullptr;
+const ListSuite* sList = nullptr;
+const EntrySuite* sEntry = nullptr;
+const TrackerSuite* sTracker = nullptr;
 
 NqlResult bindSuites(const BasicSuite* basicSuite) {
     if (gSuiteDepth != 0) {

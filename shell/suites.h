@@ -45,9 +45,9 @@ extern const DialogSuite* sDialog;
 extern const ItemSuite* sItem;
 extern const EmptySuite* sIcon;
 extern const EmptySuite* sNotifier;
-extern const void* sList;
-extern const void* sEntry;
-extern const void* sTracker;
+extern const ListSuite* sList;
+extern const EntrySuite* sEntry;
+extern const TrackerSuite* sTracker;
 
 // The slot of a suite reference, as an import table row holds it.
 template <class Suite>

@@ -1,5 +1,7 @@
 #include "host/dialogs/dialog_manager.h"
 
+#include <algorithm>
+
 #include "host/runtime/resources/dialog_template.h"
 
 namespace nql::host {
@@ -21,6 +23,10 @@ const char* itemTypeOf(res::ControlKind kind) {
     return kUserItemType;
 }
 
+// Where a dialog opens before the plug-in places it.
+constexpr int32_t kDefaultLeft = 100;
+constexpr int32_t kDefaultTop = 100;
+
 }  // namespace
 
 DialogManager::DialogManager(ResourceLookup resources) : resources_(std::move(resources)) {}
@@ -28,6 +34,16 @@ DialogManager::DialogManager(ResourceLookup resources) : resources_(std::move(re
 ItemRef DialogManager::addItem(Dialog& dialog, DialogItem item) {
     item.ref = ItemRef{nextId_++};
     item.dialog = dialog.ref;
+    if (item.type == kRadioButtonType) {
+        const DialogItem* previous = dialog.items.empty() ? nullptr : &items_.at(dialog.items.back().id);
+        item.radioGroup = previous != nullptr && previous->type == kRadioButtonType
+                              ? previous->radioGroup
+                              : static_cast<int32_t>(nextId_++);
+    }
+    if (item.type == kPopupListType) {
+        item.list = ListRef{nextId_++};
+        listItems_[item.list.id] = item.ref;
+    }
     dialog.items.push_back(item.ref);
     items_.emplace(item.ref.id, std::move(item));
     return dialog.items.back();
@@ -55,8 +71,8 @@ NqlResult DialogManager::runModal(PluginRef plugin, const char* name, int32_t re
     dialog.name = name != nullptr ? name : "";
     dialog.resourceId = resourceId;
     dialog.title = layout.title;
-    dialog.width = layout.width;
-    dialog.height = layout.height;
+    dialog.bounds = {kDefaultLeft + layout.x, kDefaultTop + layout.y,
+                     kDefaultLeft + layout.x + layout.width, kDefaultTop + layout.y + layout.height};
     dialog.userData = userData;
     dialogs_.emplace(dialog.ref.id, std::move(owned));
     for (const res::DialogControl& control : layout.controls) {
@@ -70,11 +86,18 @@ NqlResult DialogManager::runModal(PluginRef plugin, const char* name, int32_t re
     }
 
     auto destroy = [&] {
-        for (ItemRef item : dialog.items) items_.erase(item.id);
+        for (ItemRef ref : dialog.items) {
+            const DialogItem& item = items_.at(ref.id);
+            listItems_.erase(item.list.id);
+            for (const PopupEntry& entry : item.entries) entryItems_.erase(entry.ref.id);
+            items_.erase(ref.id);
+        }
+        std::erase(openDialogs_, dialog.ref);
         dialogs_.erase(dialog.ref.id);
     };
 
     dialog.open = true;
+    openDialogs_.push_back(dialog.ref);
     if (init != nullptr) {
         if (NqlResult code = init(dialog.ref)) {
             destroy();
@@ -82,7 +105,7 @@ NqlResult DialogManager::runModal(PluginRef plugin, const char* name, int32_t re
         }
     }
     ShownDialog shown = snapshot(dialog);
-    (driver_ != nullptr ? driver_ : &defaultDriver_)->drive(*this, dialog);
+    if (dialog.open) (driver_ != nullptr ? driver_ : &defaultDriver_)->drive(*this, dialog);
     // A driver that leaves the dialog open has closed its window: that is a cancel.
     if (dialog.open) endModal(dialog, kCancelItemId);
 
@@ -96,6 +119,10 @@ NqlResult DialogManager::runModal(PluginRef plugin, const char* name, int32_t re
 Dialog* DialogManager::dialog(DialogRef ref) {
     auto found = dialogs_.find(ref.id);
     return found == dialogs_.end() ? nullptr : found->second.get();
+}
+
+Dialog* DialogManager::activeDialog() {
+    return openDialogs_.empty() ? nullptr : dialog(openDialogs_.back());
 }
 
 DialogItem* DialogManager::item(ItemRef ref) {
@@ -118,15 +145,100 @@ std::vector<DialogItem*> DialogManager::items(const Dialog& dialog) {
     return result;
 }
 
-Notification& DialogManager::newNotification(std::string type, bool fromUser) {
-    const NotifierRef ref{nextId_++};
-    return notifications_[ref.id] = Notification{ref, std::move(type), fromUser};
+NqlResult DialogManager::createItem(DialogRef dialogRef, int32_t id, const std::string& type,
+                                    const DialogRect& bounds, ItemNotifyProc notify,
+                                    ItemRef* made) {
+    Dialog* owner = dialog(dialogRef);
+    if (owner == nullptr) return kStaleReferenceCode;
+    if (!isKnownItemType(type)) return kBadParameterCode;
+    DialogItem item;
+    item.id = id;
+    item.type = type;
+    item.bounds = bounds;
+    item.notifyProc = notify;
+    *made = addItem(*owner, std::move(item));
+    return kNoError;
 }
 
-void DialogManager::click(ItemRef ref) {
+ItemRef DialogManager::itemOfList(ListRef list) const {
+    auto found = listItems_.find(list.id);
+    return found == listItems_.end() ? ItemRef{0} : found->second;
+}
+
+DialogItem* DialogManager::itemOfEntry(EntryRef entry, PopupEntry** found) {
+    auto owner = entryItems_.find(entry.id);
+    if (owner == entryItems_.end()) return nullptr;
+    DialogItem* popup = item(owner->second);
+    if (popup == nullptr) return nullptr;
+    for (PopupEntry& candidate : popup->entries) {
+        if (candidate.ref == entry) {
+            if (found != nullptr) *found = &candidate;
+            return popup;
+        }
+    }
+    return nullptr;
+}
+
+NqlResult DialogManager::insertEntry(ListRef list, int32_t index, EntryRef* made) {
+    DialogItem* popup = item(itemOfList(list));
+    if (popup == nullptr) return kStaleReferenceCode;
+    if (index < 0 || static_cast<size_t>(index) > popup->entries.size()) return kBadParameterCode;
+    PopupEntry entry{EntryRef{nextId_++}, 0, ""};
+    entryItems_[entry.ref.id] = popup->ref;
+    popup->entries.insert(popup->entries.begin() + index, entry);
+    // The selection follows its entry.
+    if (popup->selected && *popup->selected >= static_cast<size_t>(index)) ++*popup->selected;
+    *made = entry.ref;
+    return kNoError;
+}
+
+const Tracking* DialogManager::tracking(TrackerRef tracker) const {
+    if (trackings_.empty()) return nullptr;
+    if (tracker.id == 0) return &trackings_.back();
+    for (const Tracking& candidate : trackings_) {
+        if (candidate.ref == tracker) return &candidate;
+    }
+    return nullptr;
+}
+
+NqlResult DialogManager::defaultNotify(ItemRef ref, NotifierRef notifier) {
     DialogItem* target = item(ref);
-    if (target == nullptr || !target->enabled) return;
-    const NotifierRef notifier = newNotification("ADM Item Clicked", true).ref;
+    if (target == nullptr) return kStaleReferenceCode;
+    Dialog* owner = dialog(target->dialog);
+    if (owner == nullptr) return kStaleReferenceCode;
+    auto found = notifications_.find(notifier.id);
+    if (found == notifications_.end() || !found->second.fromUser) return kNoError;
+    const ActionInput& input = found->second.input;
+
+    if (target->type == kPushButtonType &&
+        (target->id == kOkItemId || target->id == kCancelItemId)) {
+        endModal(*owner, target->id);
+    } else if (target->type == kCheckBoxType) {
+        if (const bool* state = std::get_if<bool>(&input)) target->state = *state;
+    } else if (target->type == kRadioButtonType) {
+        if (const bool* state = std::get_if<bool>(&input); state != nullptr && *state) {
+            for (DialogItem* other : items(*owner)) {
+                if (other->type == kRadioButtonType && other->radioGroup == target->radioGroup) {
+                    other->state = false;
+                }
+            }
+            target->state = true;
+        }
+    } else if (target->type == kPopupListType) {
+        if (const size_t* entry = std::get_if<size_t>(&input); entry && *entry < target->entries.size()) {
+            target->selected = *entry;
+        }
+    } else if (target->type == kSpinEditType) {
+        if (const double* number = std::get_if<double>(&input)) target->number.set(*number);
+    }
+    return kNoError;
+}
+
+void DialogManager::notify(ItemRef ref, ActionInput input) {
+    DialogItem* target = item(ref);
+    if (target == nullptr) return;
+    const NotifierRef notifier{nextId_++};
+    notifications_[notifier.id] = Notification{notifier, "ADM Item Changed", true, input};
     if (target->notifyProc != nullptr) {
         target->notifyProc(ref, notifier);
     } else {
@@ -135,16 +247,67 @@ void DialogManager::click(ItemRef ref) {
     notifications_.erase(notifier.id);
 }
 
-NqlResult DialogManager::defaultNotify(ItemRef ref, NotifierRef) {
+NqlResult DialogManager::sendNotify(ItemRef ref, const std::string& type) {
     DialogItem* target = item(ref);
     if (target == nullptr) return kStaleReferenceCode;
-    Dialog* owner = dialog(target->dialog);
-    if (owner == nullptr) return kStaleReferenceCode;
-    if (target->type == kPushButtonType &&
-        (target->id == kOkItemId || target->id == kCancelItemId)) {
-        endModal(*owner, target->id);
+    const NotifierRef notifier{nextId_++};
+    notifications_[notifier.id] = Notification{notifier, type, false, {}};
+    if (target->notifyProc != nullptr) {
+        target->notifyProc(ref, notifier);
+    } else {
+        defaultNotify(ref, notifier);
     }
+    notifications_.erase(notifier.id);
     return kNoError;
+}
+
+int32_t DialogManager::defaultTrack(ItemRef ref, TrackerRef) { return item(ref) != nullptr ? 1 : 0; }
+
+void DialogManager::click(ItemRef ref) {
+    const DialogItem* target = item(ref);
+    if (target == nullptr) return;
+    if (target->type == kCheckBoxType) {
+        notify(ref, !target->state);
+    } else if (target->type == kRadioButtonType) {
+        notify(ref, true);
+    } else {
+        notify(ref, std::monostate{});
+    }
+}
+
+void DialogManager::choose(ItemRef ref, size_t entry) { notify(ref, entry); }
+
+void DialogManager::type(ItemRef ref, double number) { notify(ref, number); }
+
+void DialogManager::track(ItemRef ref, int32_t h, int32_t v, uint32_t modifiers) {
+    DialogItem* target = item(ref);
+    if (target == nullptr) return;
+    const Tracking tracking{TrackerRef{nextId_++}, h, v, modifiers};
+    trackings_.push_back(tracking);
+    if (target->trackProc != nullptr) {
+        target->trackProc(ref, tracking.ref);
+    } else {
+        defaultTrack(ref, tracking.ref);
+    }
+    trackings_.pop_back();
+}
+
+void DialogManager::accept(Dialog& dialog) {
+    const ItemRef ok = itemById(dialog.ref, kOkItemId);
+    if (ok.id != 0) {
+        click(ok);
+    } else {
+        endModal(dialog, kOkItemId);  // no OK item: the Enter key ends the dialog itself
+    }
+}
+
+void DialogManager::cancel(Dialog& dialog) {
+    const ItemRef cancelItem = itemById(dialog.ref, kCancelItemId);
+    if (cancelItem.id != 0) {
+        click(cancelItem);
+    } else {
+        endModal(dialog, kCancelItemId);
+    }
 }
 
 void DialogManager::endModal(Dialog& dialog, int32_t itemId) {
@@ -162,20 +325,10 @@ ShownDialog DialogManager::snapshot(const Dialog& dialog) {
 }
 
 void HeadlessDriver::drive(DialogManager& manager, Dialog& dialog) {
-    const int32_t wanted = cancel_ ? kCancelItemId : kOkItemId;
-    ItemRef target{0};
-    if (!cancel_) {
-        for (DialogItem* item : manager.items(dialog)) {
-            if (item->isDefault) target = item->ref;
-        }
-    }
-    if (target.id == 0) target = manager.itemById(dialog.ref, wanted);
-    // A dialog without such an item ends as the Enter or Escape key would end it. A click that
-    // does not end the dialog leaves it to the dialog manager, which cancels it.
-    if (target.id != 0) {
-        manager.click(target);
+    if (cancel_) {
+        manager.cancel(dialog);
     } else {
-        manager.endModal(dialog, wanted);
+        manager.accept(dialog);
     }
 }
 

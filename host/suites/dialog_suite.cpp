@@ -27,7 +27,49 @@ ItemRef getItem(DialogRef dialog, int32_t itemId) {
     });
 }
 
-const DialogSuite kRecord{modal, getUserData, getItem};
+NqlResult createItem(DialogRef dialog, int32_t itemId, const char* typeName,
+                     const DialogRect* bounds, ItemNotifyProc notify, int32_t, ItemRef* item) {
+    return hostCall("ADM Dialog Suite.createItem", [&](HostSession& session) {
+        if (typeName == nullptr || bounds == nullptr || item == nullptr) return kBadParameterCode;
+        return session.dialogs().createItem(dialog, itemId, typeName, *bounds, notify, item);
+    });
+}
+
+NqlResult getBoundsRect(DialogRef dialog, DialogRect* bounds) {
+    return hostCall("ADM Dialog Suite.getBoundsRect", [&](HostSession& session) {
+        if (bounds == nullptr) return kBadParameterCode;
+        Dialog* found = session.dialogs().dialog(dialog);
+        if (found == nullptr) return kStaleReferenceCode;
+        *bounds = found->bounds;
+        return kNoError;
+    });
+}
+
+NqlResult setBoundsRect(DialogRef dialog, const DialogRect* bounds) {
+    return hostCall("ADM Dialog Suite.setBoundsRect", [&](HostSession& session) {
+        if (bounds == nullptr || bounds->right < bounds->left || bounds->bottom < bounds->top) {
+            return kBadParameterCode;
+        }
+        Dialog* found = session.dialogs().dialog(dialog);
+        if (found == nullptr) return kStaleReferenceCode;
+        found->bounds = *bounds;
+        return kNoError;
+    });
+}
+
+NqlResult setSize(DialogRef dialog, int32_t width, int32_t height) {
+    return hostCall("ADM Dialog Suite.setSize", [&](HostSession& session) {
+        if (width < 0 || height < 0) return kBadParameterCode;
+        Dialog* found = session.dialogs().dialog(dialog);
+        if (found == nullptr) return kStaleReferenceCode;
+        found->bounds.right = found->bounds.left + width;
+        found->bounds.bottom = found->bounds.top + height;
+        return kNoError;
+    });
+}
+
+const DialogSuite kRecord{modal, getUserData, getItem, createItem, getBoundsRect, setBoundsRect,
+                          setSize};
 
 }  // namespace
 

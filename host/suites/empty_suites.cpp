@@ -1,6 +1,5 @@
-// Suites the plug-ins bind but never call ("SP Access Suite", "AI Path Suite", "ADM Icon
-// Suite", "ADM Notifier Suite"), and, until the dialog manager grows them, the list, entry and
-// tracker suites: the shell binds them, and no plug-in code calls them yet.
+// Suites the plug-ins bind but never call: "SP Access Suite", "AI Path Suite", "ADM Icon Suite"
+// and "ADM Notifier Suite".
 #include "host/suites/host_suites.h"
 #include "shell/api/suite_names.h"
 
@@ -11,8 +10,7 @@ const EmptySuite kEmpty{0};
 }
 
 void addEmptySuites(SuiteRegistry& registry) {
-    for (const SuiteId& id : {kAccessSuiteId, kPathSuiteId, kIconSuiteId, kNotifierSuiteId,
-                              kListSuiteId, kEntrySuiteId, kTrackerSuiteId}) {
+    for (const SuiteId& id : {kAccessSuiteId, kPathSuiteId, kIconSuiteId, kNotifierSuiteId}) {
         registry.add(id, &kEmpty);
     }
 }

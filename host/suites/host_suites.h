@@ -26,6 +26,7 @@ void addGradientSuite(SuiteRegistry& registry);
 void addSwatchListSuite(SuiteRegistry& registry);
 void addArtStyleSuites(SuiteRegistry& registry);
 void addDocumentSuites(SuiteRegistry& registry);
+void addListSuites(SuiteRegistry& registry);
 void addEmptySuites(SuiteRegistry& registry);
 
 }  // namespace nql::host

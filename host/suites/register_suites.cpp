@@ -19,6 +19,7 @@ void registerHostSuites(SuiteRegistry& registry) {
     addSwatchListSuite(registry);
     addArtStyleSuites(registry);
     addDocumentSuites(registry);
+    addListSuites(registry);
     addEmptySuites(registry);
 }
 

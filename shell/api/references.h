@@ -19,6 +19,8 @@ NQL_REFERENCE(DialogRef);
 NQL_REFERENCE(ItemRef);
 NQL_REFERENCE(NotifierRef);
 NQL_REFERENCE(TrackerRef);
+NQL_REFERENCE(ListRef);
+NQL_REFERENCE(EntryRef);
 
 // Document objects.
 NQL_REFERENCE(ArtRef);
