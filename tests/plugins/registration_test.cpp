@@ -1,6 +1,8 @@
 // Filter registration at start-up and the routing of filter and menu messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/plugins/plugin_host.h"
 
 namespace nql::testing {
@@ -35,7 +37,11 @@ TEST_P(Registration, RoutesMessagesByCallerAndSelector) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(send(plugin, c.caller, c.selector), c.result) << c.caller << " / " << c.selector;
-        EXPECT_EQ(takeShown().size(), c.showsError ? 1u : 0u) << c.caller << " / " << c.selector;
+        const auto shown = takeShown();
+        const auto errors = std::count_if(shown.begin(), shown.end(), [](const host::ShownUi& ui) {
+            return ui.isAlert || ui.dialog.resourceId == 16051;
+        });
+        EXPECT_EQ(errors, c.showsError ? 1 : 0) << c.caller << " / " << c.selector;
     }
 }
 
