@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/dialogs/scripted_driver.h"
 #include "host/runtime/host_session.h"
 
 namespace nql::app {
@@ -19,8 +20,11 @@ struct RunOptions {
     std::optional<uint32_t> seed;      // none: a fresh seed, printed
     bool cancel = false;               // the dialog is left with Cancel instead of OK
     std::string paramsFile;            // keeps the parameter block between runs
+    std::vector<host::DialogAction> actions;  // a person's actions on the filter's dialog
 };
 int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOptions& options);
+// Lists every item of the filter's dialog after its initialisation, then cancels it.
+int runControls(host::HostSession& session, host::PluginRecord& plugin, bool json, std::ostream& out);
 int runConvert(const std::string& input, const std::vector<std::string>& outputs);
 
 int runSend(host::HostSession& session, host::PluginRecord& plugin, const std::string& caller,

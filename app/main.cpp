@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/commands.h"
+#include "app/dialog_actions.h"
 #include "app/plugin_lookup.h"
 #include "host/runtime/resources/resource_file.h"
 
@@ -73,6 +74,19 @@ int main(int argc, char** argv) {
     runVerb->add_flag("--cancel", run.cancel, "Leave the filter's dialog with Cancel");
     runVerb->add_option("--params", run.paramsFile,
                         "Keep the filter's parameters in this file: read before, written after");
+    // Acted on in the order given, as a person's actions on the open dialog, before OK.
+    std::vector<std::string> ignored;
+    runVerb->add_option("--set", ignored,
+                        "ID=VALUE: a spin edit's number, a check box's 0 or 1, a popup's entry "
+                        "index or text");
+    runVerb->add_option("--click", ignored, "ID|TEXT: click an item by id or a push button by text");
+    runVerb->add_option("--pick", ignored, "ID@X,Y: track a pick button with the pointer at view point X,Y");
+
+    bool controlsJson = false;
+    auto* controls = cli.add_subcommand(
+        "controls", "List every item of a filter's dialog after it opens on the built-in document");
+    controls->add_option("FILTER", pluginName, kPluginHelp)->required();
+    controls->add_flag("--json", controlsJson, "List as JSON");
 
     std::string input;
     std::vector<std::string> outputs;
@@ -102,8 +116,10 @@ int main(int argc, char** argv) {
         if (*about) return app::runAbout(session, plugin, std::cout);
         if (*runVerb) {
             if (seedOption->count() > 0) run.seed = seed;
+            run.actions = app::dialogActionsOf(argc, argv);
             return app::runRun(session, plugin, run);
         }
+        if (*controls) return app::runControls(session, plugin, controlsJson, std::cout);
         return app::runSend(session, plugin, caller, selector, std::cout);
     } catch (const app::UsageError& error) {
         std::cerr << "nql: " << error.what() << "\n";

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/executable_path.h"
 #include "app/shown_report.h"
 
 namespace nql::app {
@@ -35,10 +36,9 @@ std::vector<std::string> namesOf(host::HostSession& session, const host::PluginR
 }  // namespace
 
 std::string defaultPluginFolder() {
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "plugins";
-    return (executable.parent_path() / "plugins").string();
+    const auto executable = executablePath();
+    if (!executable) return "plugins";
+    return (executable->parent_path() / "plugins").string();
 }
 
 void startPlugins(host::HostSession& session, const std::string& folder, const std::string& name) {

@@ -96,13 +96,15 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     session.random().reseed(seed);
     restoreParams(session, filter, options.paramsFile);
-    host::HeadlessDriver driver(options.cancel);
+    host::ScriptedDriver driver(options.actions, options.cancel);
     session.setDialogDriver(&driver);
 
     const Counts before = countsOf(session.document());
     session.shown().clear();
     const host::FilterCallResult call = host::runFilterCall(session, filter);
     session.setDialogDriver(nullptr);
+    // A script that could not be played leaves nothing behind: the dialog was cancelled.
+    if (driver.failure()) throw UsageError("dialog: " + *driver.failure());
     const bool failed = reportErrors(session.shown(), filter.title);
 
     keepParams(session, filter, options.paramsFile);

@@ -275,6 +275,8 @@ void DialogManager::click(ItemRef ref) {
     }
 }
 
+void DialogManager::setState(ItemRef ref, bool on) { notify(ref, on); }
+
 void DialogManager::choose(ItemRef ref, size_t entry) { notify(ref, entry); }
 
 void DialogManager::type(ItemRef ref, double number) { notify(ref, number); }

@@ -52,6 +52,7 @@ public:
 
     // A person's actions.
     void click(ItemRef item);                 // push, check, radio and picture buttons
+    void setState(ItemRef item, bool on);     // a check box or radio button to a state
     void choose(ItemRef item, size_t entry);  // a popup entry by its position
     void type(ItemRef item, double number);   // a number typed into a spin edit
     void track(ItemRef item, int32_t h, int32_t v, uint32_t modifiers);

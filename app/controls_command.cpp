@@ -1,0 +1,123 @@
+// nql controls: every item of a filter's dialog as its initialisation left it.
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "app/commands.h"
+#include "app/plugin_lookup.h"
+#include "host/dialogs/dialog_manager.h"
+#include "host/document/default_document.h"
+#include "host/runtime/filter_call.h"
+
+namespace nql::app {
+
+namespace {
+
+std::string numberText(double value, int32_t precision) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", precision > 0 ? precision : 0, value);
+    return text;
+}
+
+std::string valueText(const host::DialogItem& item) {
+    if (item.type == kSpinEditType) return numberText(item.number.value, item.precision);
+    if (item.type == kTextCheckBoxType || item.type == kTextRadioButtonType) {
+        return item.state ? "on" : "off";
+    }
+    if (item.type == kPopupListType && item.selected) return item.entries[*item.selected].text;
+    return "";
+}
+
+// The static text on the same row, left of the item and nearest to it.
+std::string rowLabel(const std::vector<host::DialogItem*>& items, const host::DialogItem& item) {
+    const host::DialogItem* best = nullptr;
+    for (const host::DialogItem* candidate : items) {
+        if (candidate->type != kTextStaticType || candidate == &item) continue;
+        const bool sameRow = candidate->bounds.top < item.bounds.bottom &&
+                             item.bounds.top < candidate->bounds.bottom;
+        if (!sameRow || candidate->bounds.right > item.bounds.left) continue;
+        if (best == nullptr || candidate->bounds.right > best->bounds.right) best = candidate;
+    }
+    return best != nullptr ? best->text : "";
+}
+
+// Captures the dialog after its initialisation, then leaves it with Cancel.
+struct ListingDriver : host::DialogDriver {
+    nlohmann::json items = nlohmann::json::array();
+    std::string title;
+    void drive(host::DialogManager& manager, host::Dialog& dialog) override {
+        if (title.empty()) {
+            title = dialog.title;
+            const auto all = manager.items(dialog);
+            for (const host::DialogItem* item : all) {
+                nlohmann::json row = {
+                    {"id", item->id},
+                    {"kind", item->type},
+                    {"rect", {item->bounds.left, item->bounds.top, item->bounds.right, item->bounds.bottom}},
+                    {"visible", item->visible},
+                    {"enabled", item->enabled},
+                    {"text", item->text},
+                    {"label", rowLabel(all, *item)},
+                    {"value", valueText(*item)}};
+                if (item->number.minimum || item->number.maximum) {
+                    row["range"] = {item->number.minimum.value_or(0), item->number.maximum.value_or(0)};
+                }
+                if (item->precision >= 0) row["decimals"] = item->precision;
+                if (item->type == kPopupListType) {
+                    nlohmann::json entries = nlohmann::json::array();
+                    for (size_t i = 0; i < item->entries.size(); ++i) {
+                        entries.push_back({{"id", item->entries[i].id},
+                                           {"text", item->entries[i].text},
+                                           {"selected", item->selected == i}});
+                    }
+                    row["entries"] = entries;
+                }
+                items.push_back(row);
+            }
+        }
+        manager.cancel(dialog);
+    }
+};
+
+void printTable(const nlohmann::json& items, const std::string& title, std::ostream& out) {
+    out << "dialog \"" << title << "\", " << items.size() << " items\n";
+    for (const nlohmann::json& item : items) {
+        const auto& rect = item["rect"];
+        out << "  " << item["id"].get<int>() << "  " << item["kind"].get<std::string>() << "  ["
+            << rect[0] << "," << rect[1] << "," << rect[2] << "," << rect[3] << "]"
+            << (item["visible"].get<bool>() ? "" : " hidden")
+            << (item["enabled"].get<bool>() ? "" : " disabled");
+        if (!item["label"].get<std::string>().empty()) out << "  label \"" << item["label"].get<std::string>() << "\"";
+        if (!item["text"].get<std::string>().empty()) out << "  text \"" << item["text"].get<std::string>() << "\"";
+        if (!item["value"].get<std::string>().empty()) out << "  value \"" << item["value"].get<std::string>() << "\"";
+        if (item.contains("range")) out << "  range " << item["range"][0] << ".." << item["range"][1];
+        if (item.contains("decimals")) out << "  decimals " << item["decimals"];
+        out << "\n";
+        if (item.contains("entries")) {
+            for (const nlohmann::json& entry : item["entries"]) {
+                out << "      " << (entry["selected"].get<bool>() ? "* " : "  ") << entry["id"]
+                    << " \"" << entry["text"].get<std::string>() << "\"\n";
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int runControls(host::HostSession& session, host::PluginRecord& plugin, bool json, std::ostream& out) {
+    const auto filters = session.filtersOf(plugin.ref);
+    if (filters.empty()) throw UsageError(plugin.path + ": the plug-in registered no filter");
+    session.openDocument(doc::makeDefaultDocument());
+    ListingDriver driver;
+    session.setDialogDriver(&driver);
+    host::runFilterCall(session, *filters.front());
+    session.setDialogDriver(nullptr);
+    if (driver.title.empty()) throw UsageError(plugin.path + ": the filter showed no dialog");
+    if (json) {
+        out << nlohmann::json{{"dialog", driver.title}, {"items", driver.items}}.dump(2) << "\n";
+    } else {
+        printTable(driver.items, driver.title, out);
+    }
+    return 0;
+}
+
+}  // namespace nql::app
