@@ -2,6 +2,7 @@
 # holds no sources yet is an interface library, so the rooms can grow independently.
 function(nql_room_library name dir)
     file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    nql_platform_sources(sources)
     if(sources)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
