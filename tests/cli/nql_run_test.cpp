@@ -1,0 +1,107 @@
+// nql run and nql convert as a user runs them: seeds, outputs, parameter files and the dialog
+// actions of the command line.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome nql(const std::string& arguments) {
+    const std::string command = std::string(NQL_BUILT_BIN) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct NqlRun : ::testing::Test {
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "nql_run_test";
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    std::string file(const std::string& name) const { return (folder / name).string(); }
+};
+
+TEST_F(NqlRun, TheSameSeedWritesTheSameDocument) {
+    for (const char* filter : {"weftblend", "rampcraft"}) {
+        const Outcome first = nql(std::string("run ") + filter + " --seed 11 -o " + file("a.json"));
+        const Outcome second = nql(std::string("run ") + filter + " --seed 11 -o " + file("b.json"));
+        ASSERT_EQ(first.status, 0) << first.output;
+        ASSERT_EQ(second.status, 0) << second.output;
+        EXPECT_NE(first.output.find("seed 11"), std::string::npos) << first.output;
+        EXPECT_EQ(readFile(file("a.json")), readFile(file("b.json"))) << filter;
+    }
+}
+
+TEST_F(NqlRun, WithoutASeedItPrintsTheOneItPicked) {
+    const Outcome run = nql("run weftblend -o " + file("a.json"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(", seed "), std::string::npos) << run.output;
+}
+
+TEST_F(NqlRun, ConvertWritesIdenticalBytes) {
+    ASSERT_EQ(nql("run weftblend --seed 3 -o " + file("a.json")).status, 0);
+    const Outcome convert = nql("convert " + file("a.json") + " -o " + file("b.json"));
+    ASSERT_EQ(convert.status, 0) << convert.output;
+    EXPECT_EQ(readFile(file("a.json")), readFile(file("b.json")));
+}
+
+TEST_F(NqlRun, ParameterFilesAreKeptAndRefusedForAnotherFilter) {
+    const Outcome first = nql("run weftblend --seed 1 --params " + file("w.params"));
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_TRUE(std::filesystem::exists(file("w.params")));
+    EXPECT_EQ(nql("run weftblend --seed 1 --params " + file("w.params")).status, 0);
+
+    const Outcome other = nql("run rampcraft --seed 1 --params " + file("w.params"));
+    EXPECT_EQ(other.status, 1);
+    EXPECT_NE(other.output.find("holds the parameters of QP27_Weftblend"), std::string::npos)
+        << other.output;
+
+    std::ofstream(file("bad.params")) << "{\"format\": \"nql-params\", \"version\": 1, "
+                                         "\"filter\": \"QP27_Weftblend\", \"size\": 308, "
+                                         "\"words\": [\"00000000\"]}";
+    const Outcome cut = nql("run weftblend --params " + file("bad.params"));
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_NE(cut.output.find("wrong size"), std::string::npos) << cut.output;
+}
+
+TEST_F(NqlRun, BadRequestsStopBeforeAnythingIsWritten) {
+    const char* cases[] = {
+        "--set 9999=1",       // no such item
+        "--set nonsense",     // not ID=VALUE
+        "--pick 140@x,3",     // not a point
+        "--in missing.json",  // no such document
+    };
+    for (const char* arguments : cases) {
+        const Outcome run =
+            nql(std::string("run weftblend --seed 1 ") + arguments + " -o " + file("out.json"));
+        EXPECT_EQ(run.status, 1) << arguments << ": " << run.output;
+        EXPECT_TRUE(run.output.starts_with("nql: ")) << arguments << ": " << run.output;
+        EXPECT_FALSE(std::filesystem::exists(file("out.json"))) << arguments;
+    }
+    const Outcome svg = nql("run weftblend -o " + file("out.svgz"));
+    EXPECT_EQ(svg.status, 1) << svg.output;
+}
+
+}  // namespace
