@@ -35,7 +35,10 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 struct NqlRun : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "nql_run_test";
+    // One folder per test, since CTest runs the tests side by side.
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("nql_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PluginFolder, SkipsRefusedLibrariesAndLoadsTheRest) {
     host::HostSession session;
-    const std::string folder = ::testing::TempDir() + "/nql_folder_test";
+    const std::string folder = ::testing::TempDir() + "/nql_folder_of_refused_libraries";
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(pluginPath(weftblendCase().file), folder + "/a.aip",
                                std::filesystem::copy_options::overwrite_existing);
