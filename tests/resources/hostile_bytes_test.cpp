@@ -82,14 +82,18 @@ INSTANTIATE_TEST_SUITE_P(Resources, RealResourceDamage, testing::ValuesIn(kRealR
 
 TEST(ResourceStreamDamage, PrefixesHoldWholeEntriesOrAreAnError) {
     auto stream = readEmbeddedResources(pluginPath("QP27_Rampcraft.aip").string());
-    const auto full = ResourceFile::parse(stream).all();
+    const ResourceFile full = ResourceFile::parse(stream);
     for (size_t length = 0; length < stream.size(); ++length) {
         try {
             auto part = ResourceFile::parse(std::span(stream).first(length)).all();
             // A cut at the end of an entry (its padding aside) leaves whole entries only.
-            ASSERT_LE(part.size(), full.size()) << length;
-            for (size_t i = 0; i < part.size(); ++i) {
-                EXPECT_EQ(part[i].data, full[i].data) << "prefix " << length << ", entry " << i;
+            ASSERT_LE(part.size(), full.all().size()) << length;
+            for (const Resource& resource : part) {
+                const Resource* whole = full.find(resource.type, resource.name, resource.language);
+                ASSERT_NE(whole, nullptr) << "prefix " << length;
+                EXPECT_EQ(resource.data, whole->data)
+                    << "prefix " << length << ", " << keyText(resource.type) << " "
+                    << keyText(resource.name);
             }
         } catch (const ResourceError&) {
         }

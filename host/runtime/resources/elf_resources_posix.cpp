@@ -1,13 +1,12 @@
-// The plug-in libraries carry their compiled resources in the ELF section ".rsrc". The host
+// The Linux plug-in libraries carry their compiled resources in the ELF section ".rsrc". The host
 // reads the section from the file with its own bounds checks, never through the dynamic loader,
 // so a damaged library cannot run code or crash the host while its resources are read.
 #include <elf.h>
 
 #include <bit>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
+#include "host/runtime/resources/file_bytes.h"
 #include "host/runtime/resources/resource_file.h"
 
 namespace nql::res {
@@ -118,21 +117,10 @@ std::vector<uint8_t> ElfFile::section(const char* wanted) const {
     fail(std::string("has no ") + wanted + " section");
 }
 
-std::vector<uint8_t> readFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        throw ResourceError(path + ": not a readable file");
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) throw ResourceError(path + ": cannot be read");
-    return bytes;
-}
-
 }  // namespace
 
 std::vector<uint8_t> readEmbeddedResources(const std::string& libraryPath) {
-    ElfFile file(libraryPath, readFile(libraryPath));
+    ElfFile file(libraryPath, readFileBytes(libraryPath));
     const auto& bytes = file.bytes();
     if (bytes.size() < EI_NIDENT || std::memcmp(bytes.data(), ELFMAG, SELFMAG) != 0) {
         file.fail("is not an ELF library");

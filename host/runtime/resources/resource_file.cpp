@@ -3,6 +3,8 @@
 // entry that marks the format; it carries no resource.
 #include "host/runtime/resources/resource_file.h"
 
+#include <algorithm>
+
 #include "host/runtime/resources/byte_reader.h"
 
 namespace nql::res {
@@ -57,6 +59,27 @@ EntryHeader readHeader(std::span<const uint8_t> stream, size_t start, uint32_t h
                        std::to_string(header.offset()) + " bytes");
     }
     return parsed;
+}
+
+// Numbers before names; numbers ascending, names ignoring ASCII case.
+bool keyBefore(const ResourceKey& a, const ResourceKey& b) {
+    if (a.index() != b.index()) return a.index() < b.index();
+    if (const auto* number = std::get_if<uint16_t>(&a)) return *number < std::get<uint16_t>(b);
+    const auto& left = std::get<std::string>(a);
+    const auto& right = std::get<std::string>(b);
+    return std::lexicographical_compare(
+        left.begin(), left.end(), right.begin(), right.end(),
+        [](char x, char y) { return asciiUpper(x) < asciiUpper(y); });
+}
+
+void sortResources(std::vector<Resource>& resources) {
+    std::stable_sort(resources.begin(), resources.end(), [](const Resource& a, const Resource& b) {
+        if (keyBefore(a.type, b.type)) return true;
+        if (keyBefore(b.type, a.type)) return false;
+        if (keyBefore(a.name, b.name)) return true;
+        if (keyBefore(b.name, a.name)) return false;
+        return a.language < b.language;
+    });
 }
 
 }  // namespace
@@ -120,6 +143,14 @@ ResourceFile ResourceFile::parse(std::span<const uint8_t> bytes) {
         next = (next + kAlignment - 1) / kAlignment * kAlignment;
         offset = next < bytes.size() ? next : bytes.size();
     }
+    sortResources(file.resources_);
+    return file;
+}
+
+ResourceFile ResourceFile::fromResources(std::vector<Resource> resources) {
+    ResourceFile file;
+    file.resources_ = std::move(resources);
+    sortResources(file.resources_);
     return file;
 }
 

@@ -48,10 +48,14 @@ class ResourceFile {
   public:
     // Parses a complete .res stream; throws ResourceError when it is truncated or malformed.
     static ResourceFile parse(std::span<const uint8_t> bytes);
+    // The resources of a library's resource directory, however they were read.
+    static ResourceFile fromResources(std::vector<Resource> resources);
 
     // The resource of this type and name; the given language first, then any language.
     const Resource* find(const ResourceKey& type, const ResourceKey& name,
                          uint16_t language = kLanguageEnglishUs) const;
+    // Every resource, ordered by type, name and language (numbers before names, in ascending
+    // order), so a listing is the same whichever compiler, linker or reader made the file.
     const std::vector<Resource>& all() const { return resources_; }
 
     // String resource `id` (from the string tables), converted to UTF-8; nullopt when absent.
@@ -63,8 +67,14 @@ class ResourceFile {
     std::vector<Resource> resources_;
 };
 
-// Reads the resource stream embedded in a plug-in library file (ELF section ".rsrc").
+// Reads the resource stream embedded in a Linux plug-in library file (ELF section ".rsrc").
 // Throws ResourceError when the file cannot be read, is not a library, or has no resources.
 std::vector<uint8_t> readEmbeddedResources(const std::string& libraryPath);
+
+// The resources of a plug-in library. The Linux host reads them from the file: an ELF library's
+// ".rsrc" section or a Windows library's resource directory. The Windows host asks the system's
+// resource calls, with the library mapped as data so that none of its code runs. Throws
+// ResourceError when the file cannot be read, is not a library, or has no resources.
+ResourceFile readLibraryResources(const std::string& libraryPath);
 
 }  // namespace nql::res
