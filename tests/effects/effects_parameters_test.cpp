@@ -27,7 +27,9 @@ class EditingDriver : public host::HeadlessDriver {
 };
 
 NqlResult runDialog(EffectsSession& s, bool cancel, std::function<void()> edit) {
-    if (!s.document().transactionOpen()) EXPECT_TRUE(s.document().beginTransaction().ok());
+    if (!s.document().transactionOpen()) {
+        EXPECT_TRUE(s.document().beginTransaction().ok());
+    }
     EditingDriver driver(cancel, std::move(edit));
     s.session.setDialogDriver(&driver);
     const NqlResult result = s.session.sendFilter(*s.filter, kSelectorGetParameters);

@@ -118,7 +118,9 @@ doc::SwatchHandle EffectsSession::addSwatch(doc::Color color) {
 }
 
 NqlResult EffectsSession::openDialog(bool cancel) {
-    if (!document().transactionOpen()) EXPECT_TRUE(document().beginTransaction().ok());
+    if (!document().transactionOpen()) {
+        EXPECT_TRUE(document().beginTransaction().ok());
+    }
     host::HeadlessDriver driver(cancel);
     session.setDialogDriver(&driver);
     const NqlResult result = session.sendFilter(*filter, kSelectorGetParameters);
