@@ -1,7 +1,5 @@
 #include "host/runtime/plugin_library.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 
 namespace nql::host {
@@ -17,7 +15,7 @@ std::unique_ptr<PluginLibrary> PluginLibrary::open(const std::string& path) {
     std::unique_ptr<PluginLibrary> library(new PluginLibrary());
     library->path_ = path;
     try {
-        library->resources_ = res::ResourceFile::parse(res::readEmbeddedResources(path));
+        library->resources_ = res::readLibraryResources(path);
         const res::Resource* pipl =
             library->resources_.find(res::ResourceKey(std::string("PiPL")), uint16_t(kPiplResourceId));
         if (pipl == nullptr) throw fail("not a plug-in: it has no property list (PiPL 16000)");
@@ -38,18 +36,16 @@ std::unique_ptr<PluginLibrary> PluginLibrary::open(const std::string& path) {
                    std::to_string(pipl.interfaceVersion) + "; this host speaks version 2");
     }
 
-    library->code_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (library->code_ == nullptr) throw fail(std::string("cannot load the library: ") + dlerror());
-    library->entry_ =
-        reinterpret_cast<PluginMainProc>(dlsym(library->code_, pipl.entryName.c_str()));
+    std::string refusal;
+    library->code_ = LibraryCode::load(path, refusal);
+    if (library->code_ == nullptr) throw fail("cannot load the library: " + refusal);
+    library->entry_ = reinterpret_cast<PluginMainProc>(library->code_->procedure(pipl.entryName));
     if (library->entry_ == nullptr) {
         throw fail("the entry '" + pipl.entryName + "' that its property list names is not exported");
     }
     return library;
 }
 
-PluginLibrary::~PluginLibrary() {
-    if (code_ != nullptr) dlclose(code_);
-}
+PluginLibrary::~PluginLibrary() = default;
 
 }  // namespace nql::host

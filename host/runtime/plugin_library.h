@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/runtime/library_code.h"
 #include "host/runtime/resources/pipl.h"
 #include "host/runtime/resources/resource_file.h"
 #include "shell/api/messages.h"
@@ -39,7 +40,7 @@ private:
     std::string path_;
     res::ResourceFile resources_;
     res::Pipl pipl_;
-    void* code_ = nullptr;
+    std::unique_ptr<LibraryCode> code_;
     PluginMainProc entry_ = nullptr;
 };
 
