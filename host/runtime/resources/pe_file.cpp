@@ -184,7 +184,7 @@ void PeReader::readResources(PeFile& file, DataDirectory directory) {
                 if (dataEntry & kHighBit) tree.fail(what + " points at a table, not at data");
                 if (resources.size() == leafLimit) {
                     tree.fail("reaches more resources than its " + std::to_string(directory.size) +
-                              " bytes can hold: its tables loop");
+                              " bytes can hold: its tables are shared or loop");
                 }
                 tree.seek(dataEntry, what + " data entry");
                 const uint32_t dataRva = tree.u32(what + " data address");
