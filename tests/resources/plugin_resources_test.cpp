@@ -66,9 +66,22 @@ void PrintTo(const Plugin& plugin, std::ostream* out) {
     *out << plugin.file;
 }
 
-class PluginResources : public testing::TestWithParam<Plugin> {
+// The Linux build's ELF libraries and the Windows build's DLLs carry the same resources.
+enum class Build { Linux, Windows };
+
+class PluginResources : public testing::TestWithParam<std::tuple<Plugin, Build>> {
   protected:
-    void SetUp() override { resources_ = loadPluginResources(GetParam().file); }
+    void SetUp() override {
+        const auto& [plugin, build] = GetParam();
+        if (build == Build::Linux) {
+            resources_ = loadPluginResources(plugin.file);
+            return;
+        }
+        const auto path = windowsPluginPath(plugin.file);
+        if (!std::filesystem::exists(path)) GTEST_SKIP() << windowsBuildMissing(path);
+        resources_ = readLibraryResources(path.string());
+    }
+    const Plugin& plugin() const { return std::get<Plugin>(GetParam()); }
 
     DialogTemplate dialog(uint16_t id) const {
         return parseDialogTemplate(requireResource(resources_, kTypeDialog, id).data);
@@ -115,7 +128,7 @@ TEST_P(PluginResources, PropertyListHasTheExactBytesAndNamesTheEntryPoint) {
 }
 
 TEST_P(PluginResources, FilterStringListHoldsCategoryAndTitle) {
-    const Plugin& plugin = GetParam();
+    const Plugin& plugin = this->plugin();
     const std::pair<uint16_t, std::string> entries[] = {
         {16000, "<First Mac index is 1>"},
         {16001, plugin.category},
@@ -175,7 +188,7 @@ TEST_P(PluginResources, ErrorDialogHasItsFourItems) {
 }
 
 TEST_P(PluginResources, AboutBoxHasOkAndSevenLines) {
-    const Plugin& plugin = GetParam();
+    const Plugin& plugin = this->plugin();
     DialogTemplate about = dialog(16050);
     EXPECT_EQ(about.title, plugin.aboutTitle);
     expectFrame(about, plugin.aboutSize);
@@ -200,7 +213,7 @@ TEST_P(PluginResources, AboutBoxHasOkAndSevenLines) {
 }
 
 TEST_P(PluginResources, MainDialogIsAnEmptyFrame) {
-    const Plugin& plugin = GetParam();
+    const Plugin& plugin = this->plugin();
     DialogTemplate main = dialog(16100);
     EXPECT_EQ(main.title, plugin.mainTitle);
     expectFrame(main, plugin.mainSize);
@@ -208,7 +221,7 @@ TEST_P(PluginResources, MainDialogIsAnEmptyFrame) {
 }
 
 TEST_P(PluginResources, VersionBlockNamesThePlugin) {
-    const Plugin& plugin = GetParam();
+    const Plugin& plugin = this->plugin();
     VersionInfo version =
         parseVersionInfo(requireResource(resources_, kTypeVersion, uint16_t{1}).data);
     EXPECT_THAT(version.fileVersion, ElementsAre(1, 0, 0, 1));
@@ -259,8 +272,16 @@ TEST_P(PluginResources, EveryResourceIsEnglishUs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPlugins, PluginResources, testing::Values(kWeftblend, kRampcraft),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string caseName(const testing::TestParamInfo<std::tuple<Plugin, Build>>& info) {
+    const Build build = std::get<Build>(info.param);
+    return std::string(std::get<Plugin>(info.param).name) +
+           (build == Build::Linux ? "Linux" : "Windows");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPluginsBothBuilds, PluginResources,
+                         testing::Combine(testing::Values(kWeftblend, kRampcraft),
+                                          testing::Values(Build::Linux, Build::Windows)),
+                         caseName);
 
 }  // namespace
 }  // namespace nql::res::test

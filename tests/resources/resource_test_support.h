@@ -54,11 +54,27 @@ class ByteWriter {
 
 inline std::filesystem::path pluginPath(const std::string& file) {
     const char* dir = std::getenv("NQL_PLUGIN_DIR");
-    return std::filesystem::path(dir ? dir : "") / file;
+    return std::filesystem::path(dir ? dir : NQL_BUILT_PLUGIN_DIR) / file;
+}
+
+// The folder of the Windows build's nql.exe, made by scripts/build-windows.sh; tests of the
+// Windows build skip while it is missing.
+inline std::filesystem::path windowsBinPath() {
+    const char* dir = std::getenv("NQL_WINDOWS_BIN_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::path(NQL_BUILT_WINDOWS_BIN_DIR);
+}
+
+inline std::filesystem::path windowsPluginPath(const std::string& file) {
+    return windowsBinPath() / "plugins" / file;
+}
+
+inline std::string windowsBuildMissing(const std::filesystem::path& file) {
+    return "no Windows build at " + file.string() +
+           " (scripts/build-windows.sh makes it; NQL_WINDOWS_BIN_DIR points elsewhere)";
 }
 
 inline ResourceFile loadPluginResources(const std::string& file) {
-    return ResourceFile::parse(readEmbeddedResources(pluginPath(file).string()));
+    return readLibraryResources(pluginPath(file).string());
 }
 
 // The resource, or a test failure when it is missing.
