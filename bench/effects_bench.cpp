@@ -1,0 +1,135 @@
+// The effects engine over many selected paths, through the real plug-in: one run over n paths of
+// ten-stop gradients must grow at most linearly (compare time(2000) / time(1000): at most 2.3),
+// and a hundred runs in one filter call must leave the gradient count and the heap where one run
+// leaves them (growth under 1 MiB).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "effects/effects_params.h"
+#include "host/document/shapes.h"
+#include "host/runtime/host_session.h"
+
+namespace nql {
+namespace {
+
+std::string rampcraftPath() {
+    if (const char* folder = std::getenv("NQL_PLUGIN_DIR")) {
+        return std::string(folder) + "/QP27_Rampcraft.aip";
+    }
+    // bench/ and bin/plugins/ sit side by side in the build folder.
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto base = error ? std::filesystem::path("build/bench") : self.parent_path();
+    return (base / ".." / "bin" / "plugins" / "QP27_Rampcraft.aip").string();
+}
+
+doc::Document documentOfPaths(int64_t count) {
+    doc::Document document(doc::ColorModel::rgb);
+    for (int64_t i = 0; i < count; ++i) {
+        doc::Gradient gradient{"Ten stops", doc::GradientType::linear, {}};
+        for (int k = 0; k < 10; ++k) {
+            const float shade = static_cast<float>(k) / 9.0f;
+            gradient.stops.push_back({shade * 100, 50, doc::RgbColor{shade, 0.5f, 1 - shade}});
+        }
+        doc::GradientFill fill;
+        fill.gradient = document.addGradient(std::move(gradient)).value();
+        fill.length = 100;
+        doc::Path path;
+        path.segments = doc::rectangleOutline({static_cast<float>(i), 0}, 10, 10);
+        path.closed = true;
+        path.selected = true;
+        path.style.fill = {true, fill};
+        (void)document.addPath(std::move(path));
+    }
+    return document;
+}
+
+// A started plug-in on a document of `paths` selected paths, inside an open filter call whose
+// parameter block holds the defaults and `effect`.
+struct EngineRig {
+    host::HostSession session;
+    host::FilterRecord* filter = nullptr;
+
+    EngineRig(int64_t paths, int32_t effect) {
+        session.openDocument(documentOfPaths(paths));
+        session.random().reseed(7);
+        host::PluginRecord& plugin = session.loadPlugin(rampcraftPath());
+        session.startup(plugin);
+        filter = session.filtersOf(plugin.ref).front();
+        (void)session.document().beginTransaction();
+        session.sendFilter(*filter, kSelectorGetParameters);
+        EffectsParams& params = *static_cast<EffectsParams*>(*filter->params);
+        params.effect = effect;
+        params.stopsToAdd = 1;  // Randomized builds stops of a family
+        params.lineCount = 10;
+    }
+
+    // Every run first takes back the one before, as each preview does.
+    void run() { session.sendFilter(*filter, kSelectorGo); }
+};
+
+void engineRun(benchmark::State& state, int32_t effect) {
+    try {
+        EngineRig rig(state.range(0), effect);
+        for (auto _ : state) rig.run();
+        state.SetItemsProcessed(state.iterations() * state.range(0));
+        state.SetComplexityN(state.range(0));
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+void averageRun(benchmark::State& state) {
+    engineRun(state, kEffectAverage);
+}
+void linesRun(benchmark::State& state) {
+    engineRun(state, kEffectLines);
+}
+void randomizedRun(benchmark::State& state) {
+    engineRun(state, kEffectRandomized);
+}
+
+BENCHMARK(averageRun)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(linesRun)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(randomizedRun)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+
+size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+// One hundred runs after a first one: what the first left must be all that stays.
+void hundredRunsLeaveWhatOneLeaves(benchmark::State& state) {
+    try {
+        for (auto _ : state) {
+            state.PauseTiming();
+            EngineRig rig(1000, kEffectLines);
+            rig.run();
+            const size_t gradients = rig.session.document().gradientCount();
+            const size_t heap = heapInUse();
+            state.ResumeTiming();
+            for (int i = 0; i < 100; ++i) rig.run();
+            state.PauseTiming();
+            const double heapGrowth = static_cast<double>(heapInUse()) - static_cast<double>(heap);
+            const double gradientGrowth =
+                static_cast<double>(rig.session.document().gradientCount()) -
+                static_cast<double>(gradients);
+            state.counters["heapGrowthBytes"] = heapGrowth;
+            state.counters["gradientGrowth"] = gradientGrowth;
+            if (heapGrowth >= 1024.0 * 1024.0 || gradientGrowth != 0) {
+                state.SkipWithError("repeated runs keep what earlier runs made");
+            }
+            state.ResumeTiming();
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(hundredRunsLeaveWhatOneLeaves)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nql
