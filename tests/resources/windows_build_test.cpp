@@ -63,6 +63,7 @@ TEST_P(WindowsPlugin, ExportsPluginMainAlone) {
 }
 
 TEST_P(WindowsPlugin, CarriesTheLinuxBuildsResources) {
+    SCOPED_TRACE("a Windows build older than the Linux one differs too: scripts/build-windows.sh");
     ASSERT_TRUE(file_.hasResources);
     const ResourceFile linux = loadPluginResources(GetParam().path.filename().string());
     ASSERT_EQ(file_.resources.all().size(), linux.all().size());
