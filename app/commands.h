@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document_files.h"
 #include "host/dialogs/scripted_driver.h"
 #include "host/runtime/host_session.h"
 
@@ -21,11 +22,13 @@ struct RunOptions {
     bool cancel = false;               // the dialog is left with Cancel instead of OK
     std::string paramsFile;            // keeps the parameter block between runs
     std::vector<host::DialogAction> actions;  // a person's actions on the filter's dialog
+    PictureOptions picture;                   // how PNG and PDF outputs are drawn
 };
 int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOptions& options);
 // Lists every item of the filter's dialog after its initialisation, then cancels it.
 int runControls(host::HostSession& session, host::PluginRecord& plugin, bool json, std::ostream& out);
-int runConvert(const std::string& input, const std::vector<std::string>& outputs);
+int runConvert(const std::string& input, const std::vector<std::string>& outputs,
+               const PictureOptions& picture);
 
 int runSend(host::HostSession& session, host::PluginRecord& plugin, const std::string& caller,
             const std::string& selector, std::ostream& out);

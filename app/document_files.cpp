@@ -1,10 +1,15 @@
 #include "app/document_files.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
 #include "app/plugin_lookup.h"
 #include "host/io/document_file.h"
+#ifdef NQL_HAS_RENDERING
+#include "host/render/cairo_renderer.h"
+#endif
 
 namespace nql::app {
 
@@ -29,18 +34,78 @@ doc::Document readDocument(const std::string& path) {
     return std::move(read).value();
 }
 
-void checkOutputs(const std::vector<std::string>& paths) {
+namespace {
+
+std::vector<std::string> writableExtensions() {
+#ifdef NQL_HAS_RENDERING
+    return {".json", ".png", ".pdf"};
+#else
+    return {".json"};
+#endif
+}
+
+#ifdef NQL_HAS_RENDERING
+render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
+    render::RenderOptions options;
+    if (!picture.size.empty()) {
+        int width = 0, height = 0;
+        char extra = 0;
+        if (std::sscanf(picture.size.c_str(), "%dx%d%c", &width, &height, &extra) != 2 ||
+            width <= 0 || height <= 0 || width > 20000 || height > 20000) {
+            throw UsageError("--size " + picture.size + ": expected WxH, each 1..20000");
+        }
+        options.width = width;
+        options.height = height;
+    }
+    if (!picture.background.empty()) {
+        const std::string& text = picture.background;
+        unsigned r = 0, g = 0, b = 0, a = 255;
+        char extra = 0;
+        const bool hex6 = text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x%c", &r, &g, &b, &extra) == 3;
+        const bool hex8 = text.size() == 9 && std::sscanf(text.c_str(), "#%2x%2x%2x%2x%c", &r, &g, &b, &a, &extra) == 4;
+        if (text == "white") {
+            r = g = b = 255;
+        } else if (text == "black") {
+            r = g = b = 0;
+        } else if (!hex6 && !hex8) {
+            throw UsageError("--background " + text + ": expected #rrggbb, #rrggbbaa, white or black");
+        }
+        options.background = paint::Rgba{r / 255.0, g / 255.0, b / 255.0, a / 255.0};
+    }
+    return options;
+}
+#endif
+
+}  // namespace
+
+std::string outputKinds() {
+    std::string kinds;
+    for (const std::string& extension : writableExtensions()) kinds += (kinds.empty() ? "" : ", ") + extension;
+#ifndef NQL_HAS_RENDERING
+    kinds += " (this build draws no PNG or PDF)";
+#endif
+    return kinds + ", or - for JSON on standard output";
+}
+
+void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& picture) {
+    const auto writable = writableExtensions();
     for (const std::string& path : paths) {
         if (path == "-") continue;
         const std::string extension = extensionOf(path);
-        if (extension != ".json") {
-            throw UsageError(path + ": cannot write documents of type '" + extension +
-                             "' (nql writes .json, or '-' for JSON on standard output)");
+        if (std::find(writable.begin(), writable.end(), extension) == writable.end()) {
+            throw UsageError(path + ": cannot write documents of type '" + extension + "' (nql writes " +
+                             outputKinds() + ")");
         }
     }
+#ifdef NQL_HAS_RENDERING
+    (void)renderOptionsOf(picture);
+#else
+    (void)picture;
+#endif
 }
 
-void writeDocument(const doc::Document& document, const std::string& path) {
+void writeDocument(const doc::Document& document, const std::string& path,
+                   const PictureOptions& picture) {
     if (path == "-") {
         auto text = io::formatDocument(document);
         if (!text) throw UsageError("standard output: " + text.error().message);
@@ -48,6 +113,18 @@ void writeDocument(const doc::Document& document, const std::string& path) {
         std::cout.flush();
         return;
     }
+#ifdef NQL_HAS_RENDERING
+    const std::string extension = extensionOf(path);
+    if (extension == ".png" || extension == ".pdf") {
+        const auto format = extension == ".png" ? render::Format::png : render::Format::pdf;
+        if (auto error = render::renderDocument(document, path, format, renderOptionsOf(picture))) {
+            throw UsageError(*error);
+        }
+        return;
+    }
+#else
+    (void)picture;
+#endif
     if (auto error = io::writeDocumentFile(document, path)) throw UsageError(error->message);
 }
 

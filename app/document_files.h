@@ -1,6 +1,7 @@
 // Reading and writing documents by their file extension, for the command line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,21 @@ namespace nql::app {
 // The document in a file (.json); throws UsageError naming the file and what is wrong.
 doc::Document readDocument(const std::string& path);
 
-// Refuses, before any work is done, an output whose extension nql cannot write.
-void checkOutputs(const std::vector<std::string>& paths);
-// Writes the document to every path by its extension; "-" writes JSON to standard output.
-void writeDocument(const doc::Document& document, const std::string& path);
+// How pictures (PNG, PDF) are drawn.
+struct PictureOptions {
+    std::string size;        // "WxH", empty for the artwork's own size
+    std::string background;  // "#rrggbb", "#rrggbbaa" or a colour name; empty for none
+};
+
+// Refuses, before any work is done, an output whose extension nql cannot write and picture
+// options it cannot read.
+void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& picture = {});
+// Writes the document to a path by its extension (.json, .png, .pdf); "-" writes JSON to
+// standard output.
+void writeDocument(const doc::Document& document, const std::string& path,
+                   const PictureOptions& picture = {});
+
+// What the outputs can be, for --help.
+std::string outputKinds();
 
 }  // namespace nql::app

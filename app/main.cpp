@@ -68,7 +68,10 @@ int main(int argc, char** argv) {
                "filter reports an error");
     runVerb->add_option("FILTER", pluginName, kPluginHelp)->required();
     runVerb->add_option("--in", run.input, "Document to open (.json); default: the built-in one");
-    runVerb->add_option("-o,--out", run.outputs, "Write the result (.json, or - for standard output)");
+    runVerb->add_option("-o,--out", run.outputs, "Write the result: " + app::outputKinds());
+    runVerb->add_option("--size", run.picture.size, "WxH of PNG and PDF outputs (default: the artwork's bounds)");
+    runVerb->add_option("--background", run.picture.background,
+                        "Background of PNG and PDF outputs: #rrggbb, #rrggbbaa, white, black (default: none)");
     auto* seedOption =
         runVerb->add_option("--seed", seed, "Seed of the random numbers (default: a fresh one, printed)");
     runVerb->add_flag("--cancel", run.cancel, "Leave the filter's dialog with Cancel");
@@ -92,8 +95,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> outputs;
     auto* convert = cli.add_subcommand("convert", "Read a document and write it again by extension");
     convert->add_option("IN", input, "Document to read (.json)")->required();
-    convert->add_option("-o,--out", outputs, "Where to write it (.json, or - for standard output)")
-        ->required();
+    convert->add_option("-o,--out", outputs, "Where to write it: " + app::outputKinds())->required();
+    app::PictureOptions convertPicture;
+    convert->add_option("--size", convertPicture.size, "WxH of PNG and PDF outputs");
+    convert->add_option("--background", convertPicture.background, "Background of PNG and PDF outputs");
 
     if (int status = checkVerb(cli, argc, argv)) return status;
     try {
@@ -108,7 +113,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        if (*convert) return app::runConvert(input, outputs);
+        if (*convert) return app::runConvert(input, outputs, convertPicture);
         host::HostSession session;
         app::startPlugins(session, pluginFolder, pluginName);
         host::PluginRecord& plugin = app::findPlugin(session, pluginName);

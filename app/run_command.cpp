@@ -86,7 +86,7 @@ bool reportErrors(const std::vector<host::ShownUi>& shown, const std::string& fi
 }  // namespace
 
 int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOptions& options) {
-    checkOutputs(options.outputs);
+    checkOutputs(options.outputs, options.picture);
     const auto filters = session.filtersOf(plugin.ref);
     if (filters.empty()) throw UsageError(plugin.path + ": the plug-in registered no filter");
     host::FilterRecord& filter = *filters.front();
@@ -108,7 +108,9 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     const bool failed = reportErrors(session.shown(), filter.title);
 
     keepParams(session, filter, options.paramsFile);
-    for (const std::string& output : options.outputs) writeDocument(session.document(), output);
+    for (const std::string& output : options.outputs) {
+        writeDocument(session.document(), output, options.picture);
+    }
 
     // With the document on standard output, the summary goes to the error stream.
     const bool jsonOnStdout =
@@ -127,11 +129,12 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     return failed || (!call.accepted() && call.parameters != kStopCode) ? 2 : 0;
 }
 
-int runConvert(const std::string& input, const std::vector<std::string>& outputs) {
-    checkOutputs(outputs);
+int runConvert(const std::string& input, const std::vector<std::string>& outputs,
+               const PictureOptions& picture) {
+    checkOutputs(outputs, picture);
     if (outputs.empty()) throw UsageError("convert: name at least one output with -o");
     const doc::Document document = readDocument(input);
-    for (const std::string& output : outputs) writeDocument(document, output);
+    for (const std::string& output : outputs) writeDocument(document, output, picture);
     return 0;
 }
 

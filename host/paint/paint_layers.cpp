@@ -1,0 +1,150 @@
+#include "host/paint/paint_layers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace nql::paint {
+
+namespace {
+
+double unit(float value) { return std::clamp(static_cast<double>(value), 0.0, 1.0); }
+
+Rgba mixHalf(const Rgba& a, const Rgba& b) {
+    return {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2, (a.a + b.a) / 2};
+}
+
+doc::Point along(doc::Point from, float angleDegrees, float distance) {
+    const double radians = angleDegrees * std::numbers::pi / 180.0;
+    return {static_cast<float>(from.x + distance * std::cos(radians)),
+            static_cast<float>(from.y + distance * std::sin(radians))};
+}
+
+GradientPlacement place(const doc::Document& document, const doc::GradientFill& fill,
+                        const doc::FillPlacement* placement, const Box& bounds) {
+    GradientPlacement result;
+    result.gradient = document.gradient(fill.gradient);
+    if (result.gradient == nullptr) return result;
+    result.radial = result.gradient->type == doc::GradientType::radial;
+    result.matrix = fill.matrix;
+
+    doc::Point origin = fill.origin;
+    float length = fill.length;
+    if (placement != nullptr) {
+        const float midY = (bounds.bottom + bounds.top) / 2;
+        const doc::Point anchor =
+            result.radial ? doc::Point{(bounds.left + bounds.right) / 2, midY} : doc::Point{bounds.left, midY};
+        origin = {anchor.x + placement->originX * bounds.width(),
+                  anchor.y + placement->originY * bounds.height()};
+        length = placement->length > 0
+                     ? placement->length
+                     : (result.radial ? std::hypot(bounds.width(), bounds.height()) / 2 : bounds.width());
+    }
+    result.start = origin;
+    result.end = along(origin, fill.angle, length);
+    result.center = origin;
+    result.radius = std::abs(length);
+    result.focal = along(origin, fill.hiliteAngle, fill.hiliteLength * result.radius);
+    return result;
+}
+
+}  // namespace
+
+Rgba toSrgb(const doc::Color& color) {
+    return std::visit(
+        [](const auto& value) -> Rgba {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, doc::GrayColor>) {
+                const double level = 1 - unit(value.gray);
+                return {level, level, level, 1};
+            } else if constexpr (std::is_same_v<T, doc::RgbColor>) {
+                return {unit(value.red), unit(value.green), unit(value.blue), 1};
+            } else if constexpr (std::is_same_v<T, doc::CmykColor>) {
+                const double k = 1 - unit(value.black);
+                return {(1 - unit(value.cyan)) * k, (1 - unit(value.magenta)) * k,
+                        (1 - unit(value.yellow)) * k, 1};
+            } else if constexpr (std::is_same_v<T, doc::CustomColor>) {
+                const double level = 1 - unit(value.tint);
+                return {level, level, level, 1};
+            } else {
+                return {0, 0, 0, 0};
+            }
+        },
+        color);
+}
+
+std::vector<ColorStop> renderStops(const doc::Gradient& gradient) {
+    std::vector<doc::GradientStop> stops(gradient.stops.begin(), gradient.stops.end());
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto& a, const auto& b) { return a.rampPoint < b.rampPoint; });
+    std::vector<ColorStop> result;
+    for (size_t i = 0; i < stops.size(); ++i) {
+        const Rgba color = toSrgb(stops[i].color);
+        result.push_back({unit(stops[i].rampPoint / 100), color});
+        if (i + 1 == stops.size() || stops[i].midPoint == 50) continue;
+        const double from = stops[i].rampPoint, to = stops[i + 1].rampPoint;
+        const double at = from + (to - from) * std::clamp<double>(stops[i].midPoint, 13, 87) / 100;
+        result.push_back({unit(static_cast<float>(at / 100)), mixHalf(color, toSrgb(stops[i + 1].color))});
+    }
+    return result;
+}
+
+Box boundsOf(const doc::Path& path) {
+    if (path.segments.empty()) return {};
+    Box box{path.segments[0].p.x, path.segments[0].p.y, path.segments[0].p.x, path.segments[0].p.y};
+    for (const doc::Segment& segment : path.segments) {
+        for (const doc::Point& p : {segment.p, segment.in, segment.out}) {
+            box.left = std::min(box.left, p.x);
+            box.right = std::max(box.right, p.x);
+            box.bottom = std::min(box.bottom, p.y);
+            box.top = std::max(box.top, p.y);
+        }
+    }
+    return box;
+}
+
+Box unite(const Box& a, const Box& b) {
+    if (a.empty() && a.left == 0 && a.right == 0) return b;
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
+            std::max(a.top, b.top)};
+}
+
+std::vector<PaintLayer> layersOf(const doc::Document& document, const doc::Path& path) {
+    const Box bounds = boundsOf(path);
+    std::vector<PaintLayer> layers;
+    auto addLayer = [&](bool stroke, const doc::Color& color, const doc::FillPlacement* placement) {
+        PaintLayer layer;
+        layer.stroke = stroke;
+        layer.strokeWidth = path.style.stroke.width;
+        layer.color = color;
+        if (const auto* fill = std::get_if<doc::GradientFill>(&color)) {
+            layer.gradient = place(document, *fill, placement, bounds);
+        }
+        layers.push_back(std::move(layer));
+        return &layers.back();
+    };
+
+    if (const doc::ArtStyle* style = document.artStyle(path.artStyle)) {
+        for (const doc::PaintField& field : style->fields) {
+            PaintLayer* layer =
+                addLayer(field.type == doc::PaintFieldType::stroke, field.color, &field.placement);
+            layer->blendMode = field.blend.mode;
+            layer->opacity = field.blend.opacity.value_or(1.0f);
+        }
+        return layers;
+    }
+    if (path.style.fill.on) addLayer(false, path.style.fill.color, nullptr);
+    if (path.style.stroke.on) addLayer(true, path.style.stroke.color, nullptr);
+    return layers;
+}
+
+std::vector<const doc::Path*> visiblePaths(const doc::Document& document) {
+    std::vector<const doc::Path*> paths;
+    for (size_t i = 0; i < document.artCount(); ++i) {
+        const doc::Path* path = document.path(*document.artAt(i));
+        if (path != nullptr && !path->hidden) paths.push_back(path);
+    }
+    return paths;
+}
+
+}  // namespace nql::paint

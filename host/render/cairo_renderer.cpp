@@ -1,0 +1,165 @@
+#include "host/render/cairo_renderer.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace nql::render {
+
+namespace {
+
+using paint::Box;
+using paint::PaintLayer;
+
+// The sixteen blend modes in the order the documents number them.
+cairo_operator_t operatorOf(int32_t mode) {
+    static constexpr cairo_operator_t kOperators[16] = {
+        CAIRO_OPERATOR_OVER,        CAIRO_OPERATOR_MULTIPLY,   CAIRO_OPERATOR_SCREEN,
+        CAIRO_OPERATOR_OVERLAY,     CAIRO_OPERATOR_SOFT_LIGHT, CAIRO_OPERATOR_HARD_LIGHT,
+        CAIRO_OPERATOR_COLOR_DODGE, CAIRO_OPERATOR_COLOR_BURN, CAIRO_OPERATOR_DARKEN,
+        CAIRO_OPERATOR_LIGHTEN,     CAIRO_OPERATOR_DIFFERENCE, CAIRO_OPERATOR_EXCLUSION,
+        CAIRO_OPERATOR_HSL_HUE,     CAIRO_OPERATOR_HSL_SATURATION, CAIRO_OPERATOR_HSL_COLOR,
+        CAIRO_OPERATOR_HSL_LUMINOSITY};
+    return mode >= 0 && mode < 16 ? kOperators[mode] : CAIRO_OPERATOR_OVER;
+}
+
+void tracePath(cairo_t* cr, const doc::Path& path) {
+    const auto& segments = path.segments;
+    if (segments.empty()) return;
+    cairo_move_to(cr, segments[0].p.x, segments[0].p.y);
+    for (size_t i = 1; i < segments.size(); ++i) {
+        const auto& from = segments[i - 1];
+        const auto& to = segments[i];
+        cairo_curve_to(cr, from.out.x, from.out.y, to.in.x, to.in.y, to.p.x, to.p.y);
+    }
+    if (path.closed) {
+        const auto& last = segments.back();
+        const auto& first = segments.front();
+        cairo_curve_to(cr, last.out.x, last.out.y, first.in.x, first.in.y, first.p.x, first.p.y);
+        cairo_close_path(cr);
+    }
+}
+
+using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
+
+// Null when the layer paints nothing (no colour, or a gradient that is gone).
+Pattern sourceOf(const PaintLayer& layer) {
+    Pattern none(nullptr, cairo_pattern_destroy);
+    if (!layer.gradient) {
+        const paint::Rgba color = paint::toSrgb(layer.color);
+        if (color.a == 0) return none;
+        return Pattern(cairo_pattern_create_rgba(color.r, color.g, color.b, color.a),
+                       cairo_pattern_destroy);
+    }
+    const paint::GradientPlacement& placement = *layer.gradient;
+    if (placement.gradient == nullptr) return none;
+    Pattern pattern(placement.radial
+                        ? cairo_pattern_create_radial(placement.focal.x, placement.focal.y, 0,
+                                                      placement.center.x, placement.center.y,
+                                                      placement.radius)
+                        : cairo_pattern_create_linear(placement.start.x, placement.start.y,
+                                                      placement.end.x, placement.end.y),
+                    cairo_pattern_destroy);
+    for (const paint::ColorStop& stop : paint::renderStops(*placement.gradient)) {
+        cairo_pattern_add_color_stop_rgba(pattern.get(), stop.offset, stop.color.r, stop.color.g,
+                                          stop.color.b, stop.color.a);
+    }
+    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+    // The fill's matrix takes gradient space to the artwork; a pattern's matrix goes the other way.
+    const doc::Matrix& m = placement.matrix;
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, m[0], m[1], m[2], m[3], m[4], m[5]);
+    if (cairo_matrix_invert(&matrix) == CAIRO_STATUS_SUCCESS) {
+        cairo_pattern_set_matrix(pattern.get(), &matrix);
+    }
+    return pattern;
+}
+
+void drawPath(cairo_t* cr, const doc::Document& document, const doc::Path& path) {
+    // Each art object is composited as one group, so its fields blend with each other first.
+    cairo_push_group(cr);
+    for (const PaintLayer& layer : paint::layersOf(document, path)) {
+        Pattern source = sourceOf(layer);
+        if (!source) continue;
+        cairo_push_group(cr);
+        tracePath(cr, path);
+        cairo_set_source(cr, source.get());
+        if (layer.stroke) {
+            cairo_set_line_width(cr, layer.strokeWidth);
+            cairo_stroke(cr);
+        } else {
+            cairo_fill(cr);
+        }
+        cairo_pop_group_to_source(cr);
+        cairo_set_operator(cr, operatorOf(layer.blendMode.value_or(0)));
+        cairo_paint_with_alpha(cr, std::clamp(layer.opacity, 0.0f, 1.0f));
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_set_operator(cr, operatorOf(path.blendMode));
+    cairo_paint_with_alpha(cr, std::clamp(path.opacity, 0.0f, 1.0f));
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+Box artworkBox(const doc::Document& document) {
+    Box box;
+    bool first = true;
+    for (const doc::Path* path : paint::visiblePaths(document)) {
+        const Box bounds = paint::boundsOf(*path);
+        box = first ? bounds : paint::unite(box, bounds);
+        first = false;
+    }
+    return box;
+}
+
+}  // namespace
+
+std::optional<std::string> renderDocument(const doc::Document& document,
+                                          const std::filesystem::path& file, Format format,
+                                          const RenderOptions& options) {
+    const Box box = artworkBox(document);
+    const double artWidth = std::max(1.0f, box.width()) + 2 * options.margin;
+    const double artHeight = std::max(1.0f, box.height()) + 2 * options.margin;
+    const int width = options.width.value_or(static_cast<int>(std::ceil(artWidth)));
+    const int height = options.height.value_or(static_cast<int>(std::ceil(artHeight)));
+    if (width <= 0 || height <= 0 || width > 20000 || height > 20000) {
+        return file.string() + ": the picture size " + std::to_string(width) + "x" +
+               std::to_string(height) + " is outside 1..20000";
+    }
+
+    cairo_surface_t* surface =
+        format == Format::png
+            ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)
+            : cairo_pdf_surface_create(file.string().c_str(), width, height);
+    cairo_t* cr = cairo_create(surface);
+
+    if (options.background) {
+        const paint::Rgba& bg = *options.background;
+        cairo_set_source_rgba(cr, bg.r, bg.g, bg.b, bg.a);
+        cairo_paint(cr);
+    }
+    // Artwork y grows upwards: flip it, and fit the artwork's box (with its margin) centred.
+    const double scale = std::min(width / artWidth, height / artHeight);
+    cairo_translate(cr, (width - artWidth * scale) / 2, (height - artHeight * scale) / 2);
+    cairo_scale(cr, scale, -scale);
+    cairo_translate(cr, options.margin - box.left, -(options.margin + box.top));
+    for (const doc::Path* path : paint::visiblePaths(document)) drawPath(cr, document, *path);
+
+    cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (status == CAIRO_STATUS_SUCCESS && format == Format::png) {
+        status = cairo_surface_write_to_png(surface, file.string().c_str());
+    }
+    cairo_surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        return file.string() + ": cannot be drawn: " + cairo_status_to_string(status);
+    }
+    return std::nullopt;
+}
+
+}  // namespace nql::render

@@ -1,0 +1,28 @@
+// Drawing a document to PNG or PDF with cairo, from the same paint layers as the SVG export.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "host/document/document.h"
+#include "host/paint/paint_layers.h"
+
+namespace nql::render {
+
+enum class Format { png, pdf };
+
+struct RenderOptions {
+    // Output size in pixels (PNG) or points (PDF); by default the artwork's bounds at one unit
+    // per pixel plus the margin on every side. A given size fits the artwork in, centred.
+    std::optional<int> width, height;
+    std::optional<paint::Rgba> background;  // transparent when absent
+    float margin = 10;
+};
+
+// Nothing when the file was written, else what went wrong.
+std::optional<std::string> renderDocument(const doc::Document& document,
+                                          const std::filesystem::path& file, Format format,
+                                          const RenderOptions& options);
+
+}  // namespace nql::render

@@ -1,0 +1,128 @@
+// Pictures drawn with cairo: colours, gradients, blend modes and the picture's size.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+
+#include "host/render/cairo_renderer.h"
+
+namespace nql::render {
+namespace {
+
+doc::Path rectangle(float left, float bottom, float right, float top, doc::Color fill) {
+    doc::Path path;
+    for (doc::Point p : {doc::Point{left, bottom}, {right, bottom}, {right, top}, {left, top}}) {
+        path.segments.push_back(doc::cornerSegment(p));
+    }
+    path.closed = true;
+    path.style.fill = {true, std::move(fill)};
+    return path;
+}
+
+struct Picture {
+    cairo_surface_t* surface;
+    explicit Picture(const std::filesystem::path& file)
+        : surface(cairo_image_surface_create_from_png(file.string().c_str())) {}
+    ~Picture() { cairo_surface_destroy(surface); }
+    int width() const { return cairo_image_surface_get_width(surface); }
+    int height() const { return cairo_image_surface_get_height(surface); }
+    // Red, green, blue and alpha of a pixel, 0..255 (unpremultiplied for opaque pixels).
+    std::array<int, 4> at(int x, int y) const {
+        cairo_surface_flush(surface);
+        const unsigned char* row =
+            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+        const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
+        return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+                static_cast<int>(pixel & 0xFF), static_cast<int>(pixel >> 24)};
+    }
+};
+
+struct Render : ::testing::Test {
+    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                 (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+    doc::Document document{doc::ColorModel::rgb};
+    RenderOptions options;
+    void SetUp() override { options.margin = 0; }
+    Picture draw() {
+        EXPECT_EQ(renderDocument(document, file, Format::png, options), std::nullopt);
+        return Picture(file);
+    }
+};
+
+TEST_F(Render, SolidFillsOnATransparentOrGivenBackground) {
+    ASSERT_TRUE(document.addPath(rectangle(0, 0, 10, 10, doc::RgbColor{1, 0, 0})));
+    ASSERT_TRUE(document.addPath(rectangle(10, 0, 20, 10, doc::GrayColor{1})));  // gray 1 is black
+    Picture picture = draw();
+    EXPECT_EQ(picture.width(), 20);
+    EXPECT_EQ(picture.height(), 10);
+    EXPECT_EQ(picture.at(5, 5), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(picture.at(15, 5), (std::array<int, 4>{0, 0, 0, 255}));
+
+    document = doc::Document(doc::ColorModel::rgb);
+    ASSERT_TRUE(document.addPath(rectangle(0, 0, 10, 10, doc::RgbColor{1, 0, 0})));
+    options.margin = 5;
+    EXPECT_EQ(draw().at(1, 1)[3], 0);  // the margin stays transparent
+    options.background = paint::Rgba{0, 0, 1, 1};
+    EXPECT_EQ(draw().at(1, 1), (std::array<int, 4>{0, 0, 255, 255}));
+}
+
+TEST_F(Render, ArtworkYGrowsUpwards) {
+    ASSERT_TRUE(document.addPath(rectangle(0, 0, 10, 10, doc::RgbColor{0, 1, 0})));
+    ASSERT_TRUE(document.addPath(rectangle(0, 10, 10, 20, doc::RgbColor{1, 0, 0})));
+    Picture picture = draw();
+    EXPECT_EQ(picture.at(5, 2), (std::array<int, 4>{255, 0, 0, 255}));   // top row: the upper one
+    EXPECT_EQ(picture.at(5, 17), (std::array<int, 4>{0, 255, 0, 255}));
+}
+
+TEST_F(Render, LinearGradientRunsFromItsOriginAlongItsLength) {
+    doc::Gradient gradient{"g", doc::GradientType::linear,
+                           {{0, 50, doc::RgbColor{0, 0, 0}}, {100, 50, doc::RgbColor{1, 1, 1}}}};
+    const auto handle = document.addGradient(gradient);
+    ASSERT_TRUE(handle);
+    doc::GradientFill fill;
+    fill.gradient = *handle;
+    fill.origin = {0, 5};
+    fill.length = 100;
+    ASSERT_TRUE(document.addPath(rectangle(0, 0, 100, 10, fill)));
+    Picture picture = draw();
+    EXPECT_LT(picture.at(1, 5)[0], 8);
+    EXPECT_NEAR(picture.at(50, 5)[0], 128, 3);
+    EXPECT_GT(picture.at(98, 5)[0], 248);
+}
+
+TEST_F(Render, TheObjectsBlendModeCompositesItOverWhatIsBelow) {
+    struct Case {
+        int32_t mode;
+        std::array<int, 4> expected;  // yellow below, cyan on top
+    };
+    const Case cases[] = {{0, {0, 255, 255, 255}},   // normal: cyan
+                          {1, {0, 255, 0, 255}},     // multiply: green
+                          {2, {255, 255, 255, 255}}, // screen: white
+                          {8, {0, 255, 0, 255}},     // darken
+                          {9, {255, 255, 255, 255}}, // lighten
+                          {10, {255, 0, 255, 255}}}; // difference: magenta
+    for (const Case& c : cases) {
+        document = doc::Document(doc::ColorModel::rgb);
+        ASSERT_TRUE(document.addPath(rectangle(0, 0, 10, 10, doc::RgbColor{1, 1, 0})));
+        doc::Path top = rectangle(0, 0, 10, 10, doc::RgbColor{0, 1, 1});
+        top.blendMode = c.mode;
+        ASSERT_TRUE(document.addPath(top));
+        EXPECT_EQ(draw().at(5, 5), c.expected) << "mode " << c.mode;
+    }
+}
+
+TEST_F(Render, AGivenSizeFitsTheArtworkCentred) {
+    ASSERT_TRUE(document.addPath(rectangle(0, 0, 10, 10, doc::RgbColor{1, 0, 0})));
+    options.width = 40;
+    options.height = 20;
+    Picture picture = draw();
+    EXPECT_EQ(picture.width(), 40);
+    EXPECT_EQ(picture.at(20, 10), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(picture.at(2, 10)[3], 0);
+    options.width = 0;
+    EXPECT_NE(renderDocument(document, file, Format::png, options), std::nullopt);
+}
+
+}  // namespace
+}  // namespace nql::render
