@@ -1,35 +1,23 @@
 // The nql command as a user runs it: output, error lines and exit statuses.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include "tests/cli/nql_process.h"
+
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct CommandRun {
-    int status;
-    std::string output;  // stdout and stderr together
-};
+using nql::testing::NqlOutcome;
 
-CommandRun nql(const std::string& arguments) {
-    const std::string command = std::string(NQL_BUILT_BIN) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+NqlOutcome nql(const std::string& arguments) { return nql::testing::runNql(arguments); }
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
 TEST(NqlCommand, SendMenuGoShowsTheSelectionError) {
-    const CommandRun run = nql("send weftblend \"AI Menu\" \"AI Go\"");
+    const NqlOutcome run = nql("send weftblend \"AI Menu\" \"AI Go\"");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(contains(run.output, "('!sel')")) << run.output;
     EXPECT_TRUE(contains(run.output, "The selection is not valid for this filter.")) << run.output;
@@ -38,13 +26,13 @@ TEST(NqlCommand, SendMenuGoShowsTheSelectionError) {
 
 TEST(NqlCommand, InfoAndAboutFindPluginsByTitleOrInternalName) {
     for (const char* name : {"weftblend", "RAMPCRAFT", "QP27_Weftblend", "qp27_rampcraft"}) {
-        const CommandRun info = nql(std::string("info ") + name);
+        const NqlOutcome info = nql(std::string("info ") + name);
         EXPECT_EQ(info.status, 0) << name << info.output;
         EXPECT_TRUE(contains(info.output, "kind SPEA, interface version 2, entry PluginMain"))
             << info.output;
         EXPECT_TRUE(contains(info.output, "16051  \"Plug-in Error\"  185 x 92")) << info.output;
     }
-    const CommandRun about = nql("about rampcraft");
+    const NqlOutcome about = nql("about rampcraft");
     EXPECT_EQ(about.status, 0) << about.output;
     EXPECT_TRUE(contains(about.output, "Rampcraft Plugin About")) << about.output;
     EXPECT_TRUE(contains(about.output, "Version Number: (vol 3) .2.5")) << about.output;
@@ -54,7 +42,7 @@ TEST(NqlCommand, BadInputGivesOneLineAndStatusOne) {
     const char* cases[] = {"info nosuchfilter", "frobnicate weftblend", "info /nonexistent/x.aip",
                            "--plugins /nonexistent info weftblend", "send weftblend \"AI Menu\""};
     for (const char* arguments : cases) {
-        const CommandRun run = nql(arguments);
+        const NqlOutcome run = nql(arguments);
         EXPECT_EQ(run.status, 1) << arguments << ": " << run.output;
         EXPECT_TRUE(run.output.starts_with("nql: ")) << arguments << ": " << run.output;
         EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << arguments << ": " << run.output;

@@ -2,30 +2,18 @@
 // actions of the command line.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include "tests/cli/nql_process.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
+using nql::testing::NqlOutcome;
 
-Outcome nql(const std::string& arguments) {
-    const std::string command = std::string(NQL_BUILT_BIN) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+NqlOutcome nql(const std::string& arguments) { return nql::testing::runNql(arguments); }
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,8 +36,8 @@ struct NqlRun : ::testing::Test {
 
 TEST_F(NqlRun, TheSameSeedWritesTheSameDocument) {
     for (const char* filter : {"weftblend", "rampcraft"}) {
-        const Outcome first = nql(std::string("run ") + filter + " --seed 11 -o " + file("a.json"));
-        const Outcome second = nql(std::string("run ") + filter + " --seed 11 -o " + file("b.json"));
+        const NqlOutcome first = nql(std::string("run ") + filter + " --seed 11 -o " + file("a.json"));
+        const NqlOutcome second = nql(std::string("run ") + filter + " --seed 11 -o " + file("b.json"));
         ASSERT_EQ(first.status, 0) << first.output;
         ASSERT_EQ(second.status, 0) << second.output;
         EXPECT_NE(first.output.find("seed 11"), std::string::npos) << first.output;
@@ -58,25 +46,25 @@ TEST_F(NqlRun, TheSameSeedWritesTheSameDocument) {
 }
 
 TEST_F(NqlRun, WithoutASeedItPrintsTheOneItPicked) {
-    const Outcome run = nql("run weftblend -o " + file("a.json"));
+    const NqlOutcome run = nql("run weftblend -o " + file("a.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find(", seed "), std::string::npos) << run.output;
 }
 
 TEST_F(NqlRun, ConvertWritesIdenticalBytes) {
     ASSERT_EQ(nql("run weftblend --seed 3 -o " + file("a.json")).status, 0);
-    const Outcome convert = nql("convert " + file("a.json") + " -o " + file("b.json"));
+    const NqlOutcome convert = nql("convert " + file("a.json") + " -o " + file("b.json"));
     ASSERT_EQ(convert.status, 0) << convert.output;
     EXPECT_EQ(readFile(file("a.json")), readFile(file("b.json")));
 }
 
 TEST_F(NqlRun, ParameterFilesAreKeptAndRefusedForAnotherFilter) {
-    const Outcome first = nql("run weftblend --seed 1 --params " + file("w.params"));
+    const NqlOutcome first = nql("run weftblend --seed 1 --params " + file("w.params"));
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_TRUE(std::filesystem::exists(file("w.params")));
     EXPECT_EQ(nql("run weftblend --seed 1 --params " + file("w.params")).status, 0);
 
-    const Outcome other = nql("run rampcraft --seed 1 --params " + file("w.params"));
+    const NqlOutcome other = nql("run rampcraft --seed 1 --params " + file("w.params"));
     EXPECT_EQ(other.status, 1);
     EXPECT_NE(other.output.find("holds the parameters of QP27_Weftblend"), std::string::npos)
         << other.output;
@@ -84,7 +72,7 @@ TEST_F(NqlRun, ParameterFilesAreKeptAndRefusedForAnotherFilter) {
     std::ofstream(file("bad.params")) << "{\"format\": \"nql-params\", \"version\": 1, "
                                          "\"filter\": \"QP27_Weftblend\", \"size\": 308, "
                                          "\"words\": [\"00000000\"]}";
-    const Outcome cut = nql("run weftblend --params " + file("bad.params"));
+    const NqlOutcome cut = nql("run weftblend --params " + file("bad.params"));
     EXPECT_EQ(cut.status, 1);
     EXPECT_NE(cut.output.find("wrong size"), std::string::npos) << cut.output;
 }
@@ -97,13 +85,13 @@ TEST_F(NqlRun, BadRequestsStopBeforeAnythingIsWritten) {
         "--in missing.json",  // no such document
     };
     for (const char* arguments : cases) {
-        const Outcome run =
+        const NqlOutcome run =
             nql(std::string("run weftblend --seed 1 ") + arguments + " -o " + file("out.json"));
         EXPECT_EQ(run.status, 1) << arguments << ": " << run.output;
         EXPECT_TRUE(run.output.starts_with("nql: ")) << arguments << ": " << run.output;
         EXPECT_FALSE(std::filesystem::exists(file("out.json"))) << arguments;
     }
-    const Outcome svg = nql("run weftblend -o " + file("out.svgz"));
+    const NqlOutcome svg = nql("run weftblend -o " + file("out.svgz"));
     EXPECT_EQ(svg.status, 1) << svg.output;
 }
 
