@@ -3,55 +3,9 @@
 #include <filesystem>
 
 #include "app/commands.h"
-#include "host/runtime/resources/dialog_template.h"
-#include "host/runtime/resources/version_info.h"
+#include "app/library_info.h"
 
 namespace nql::app {
-
-namespace {
-
-constexpr uint16_t kStringLists[] = {16000, 16050};
-constexpr uint16_t kVersionResourceId = 1;
-
-void printStringList(const res::ResourceFile& resources, uint16_t listId, std::ostream& out) {
-    out << "string list " << listId << ":\n";
-    for (uint32_t index = 0; listId + index <= 0xFFFF; ++index) {
-        const auto text = resources.string(static_cast<uint16_t>(listId + index));
-        if (!text) break;
-        out << "  " << index << "  " << *text << "\n";
-    }
-}
-
-std::string versionText(const uint16_t (&parts)[4]) {
-    return std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." +
-           std::to_string(parts[2]) + "." + std::to_string(parts[3]);
-}
-
-void printVersion(const res::ResourceFile& resources, std::ostream& out) {
-    const res::Resource* block = resources.find(res::kTypeVersion, kVersionResourceId);
-    if (block == nullptr) {
-        out << "version: none\n";
-        return;
-    }
-    const res::VersionInfo version = res::parseVersionInfo(block->data);
-    out << "version: file " << versionText(version.fileVersion) << ", product "
-        << versionText(version.productVersion) << "\n";
-    for (const auto& [key, value] : version.strings) out << "  " << key << ": " << value << "\n";
-}
-
-void printDialogs(const res::ResourceFile& resources, std::ostream& out) {
-    out << "dialogs:\n";
-    for (const res::Resource& resource : resources.all()) {
-        const auto* type = std::get_if<uint16_t>(&resource.type);
-        const auto* id = std::get_if<uint16_t>(&resource.name);
-        if (type == nullptr || *type != res::kTypeDialog || id == nullptr) continue;
-        const res::DialogTemplate dialog = res::parseDialogTemplate(resource.data);
-        out << "  " << *id << "  \"" << dialog.title << "\"  " << dialog.width << " x "
-            << dialog.height << ", " << dialog.controls.size() << " items\n";
-    }
-}
-
-}  // namespace
 
 int runInfo(host::HostSession& session, host::PluginRecord& plugin, std::ostream& out) {
     const res::ResourceFile& resources = plugin.library->resources();
@@ -65,9 +19,7 @@ int runInfo(host::HostSession& session, host::PluginRecord& plugin, std::ostream
         for (int32_t value : filter->menuUpdate) out << " " << value;
         out << "\n";
     }
-    for (uint16_t list : kStringLists) printStringList(resources, list, out);
-    printVersion(resources, out);
-    printDialogs(resources, out);
+    printLibraryResources(resources, out);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "app/dialog_actions.h"
+#include "app/library_info.h"
 #include "app/plugin_lookup.h"
 #include "host/runtime/resources/resource_file.h"
 
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
 
     try {
         if (*convert) return app::runConvert(input, outputs, convertPicture);
+        if (*info && app::isOtherPlatformsLibrary(pluginName)) {
+            return app::runInfoOfOtherPlatformsLibrary(pluginName, std::cout);
+        }
         host::HostSession session;
         app::startPlugins(session, pluginFolder, pluginName);
         host::PluginRecord& plugin = app::findPlugin(session, pluginName);

@@ -12,5 +12,5 @@ for file in nql.exe plugins/QP27_Weftblend.aip plugins/QP27_Rampcraft.aip; do
     fi
 done
 NQL_WINDOWS_BIN_DIR=$windows/bin ctest --test-dir "$build" --output-on-failure -j"$(nproc)" \
-    --no-tests=error -R 'resources_tests\..*(Windows|Pe)'
+    --no-tests=error -R '(resources_tests|cli_tests)\..*(Windows|Pe)'
 NQL_BUILD_DIR=$build NQL_WINDOWS_BUILD_DIR=$windows "$root/scripts/compare-windows-runs.sh"

@@ -17,6 +17,11 @@ class LibraryCode {
     LibraryCode(const LibraryCode&) = delete;
     LibraryCode& operator=(const LibraryCode&) = delete;
 
+    // Whether the file is a library of the other platform, whose resources this host reads but
+    // whose code it cannot load: a Windows library on Linux. The Windows host reads Windows
+    // libraries only.
+    static bool isOtherPlatformsLibrary(const std::string& path);
+
     // The exported procedure `name`, or null.
     Procedure procedure(const std::string& name) const;
 

@@ -1,8 +1,10 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "host/runtime/library_code.h"
+#include "host/runtime/resources/pe_file.h"
 
 namespace nql::host {
 
@@ -15,6 +17,12 @@ std::unique_ptr<LibraryCode> LibraryCode::load(const std::string& path, std::str
         return nullptr;
     }
     return std::unique_ptr<LibraryCode>(new LibraryCode(handle));
+}
+
+bool LibraryCode::isOtherPlatformsLibrary(const std::string& path) {
+    uint8_t magic[2] = {};
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(magic), sizeof magic);
+    return res::looksLikePe(magic);
 }
 
 LibraryCode::~LibraryCode() {

@@ -22,6 +22,10 @@ std::unique_ptr<LibraryCode> LibraryCode::load(const std::string& path, std::str
     return std::unique_ptr<LibraryCode>(new LibraryCode(module));
 }
 
+bool LibraryCode::isOtherPlatformsLibrary(const std::string&) {
+    return false;
+}
+
 LibraryCode::~LibraryCode() {
     FreeLibrary(static_cast<HMODULE>(handle_));
 }

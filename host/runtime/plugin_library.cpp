@@ -16,8 +16,8 @@ std::unique_ptr<PluginLibrary> PluginLibrary::open(const std::string& path) {
     library->path_ = path;
     try {
         library->resources_ = res::readLibraryResources(path);
-        const res::Resource* pipl =
-            library->resources_.find(res::ResourceKey(std::string("PiPL")), uint16_t(kPiplResourceId));
+        const res::Resource* pipl = library->resources_.find(res::ResourceKey(std::string("PiPL")),
+                                                             uint16_t(kPiplResourceId));
         if (pipl == nullptr) throw fail("not a plug-in: it has no property list (PiPL 16000)");
         library->pipl_ = res::parsePipl(pipl->data);
     } catch (const res::ResourceError& error) {
@@ -36,12 +36,18 @@ std::unique_ptr<PluginLibrary> PluginLibrary::open(const std::string& path) {
                    std::to_string(pipl.interfaceVersion) + "; this host speaks version 2");
     }
 
+    if (LibraryCode::isOtherPlatformsLibrary(path)) {
+        throw fail(
+            "a library of another platform: nql info lists its resources, but this host "
+            "cannot run its code");
+    }
     std::string refusal;
     library->code_ = LibraryCode::load(path, refusal);
     if (library->code_ == nullptr) throw fail("cannot load the library: " + refusal);
     library->entry_ = reinterpret_cast<PluginMainProc>(library->code_->procedure(pipl.entryName));
     if (library->entry_ == nullptr) {
-        throw fail("the entry '" + pipl.entryName + "' that its property list names is not exported");
+        throw fail("the entry '" + pipl.entryName +
+                   "' that its property list names is not exported");
     }
     return library;
 }
