@@ -7,6 +7,7 @@
 
 #include "app/plugin_lookup.h"
 #include "host/io/document_file.h"
+#include "host/io/svg_export.h"
 #ifdef NQL_HAS_RENDERING
 #include "host/render/cairo_renderer.h"
 #endif
@@ -38,9 +39,9 @@ namespace {
 
 std::vector<std::string> writableExtensions() {
 #ifdef NQL_HAS_RENDERING
-    return {".json", ".png", ".pdf"};
+    return {".json", ".svg", ".png", ".pdf"};
 #else
-    return {".json"};
+    return {".json", ".svg"};
 #endif
 }
 
@@ -113,8 +114,12 @@ void writeDocument(const doc::Document& document, const std::string& path,
         std::cout.flush();
         return;
     }
-#ifdef NQL_HAS_RENDERING
     const std::string extension = extensionOf(path);
+    if (extension == ".svg") {
+        if (auto error = io::writeSvgFile(document, path)) throw UsageError(*error);
+        return;
+    }
+#ifdef NQL_HAS_RENDERING
     if (extension == ".png" || extension == ".pdf") {
         const auto format = extension == ".png" ? render::Format::png : render::Format::pdf;
         if (auto error = render::renderDocument(document, path, format, renderOptionsOf(picture))) {

@@ -1,0 +1,191 @@
+#include "host/io/svg_export.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "host/paint/paint_layers.h"
+
+namespace nql::io {
+
+namespace {
+
+using paint::PaintLayer;
+
+// The shortest text that reads back as the same float.
+std::string num(double value) {
+    if (!std::isfinite(value)) value = 0;
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, static_cast<float>(value));
+    return std::string(text, result.ptr);
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default:
+                // Characters XML cannot carry become a blank.
+                out += (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') ? ' ' : c;
+        }
+    }
+    return out;
+}
+
+std::string hexColor(const paint::Rgba& color) {
+    char text[8];
+    auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b));
+    return text;
+}
+
+const char* blendName(int32_t mode) {
+    static constexpr const char* kNames[16] = {
+        "normal",  "multiply",   "screen",    "overlay", "soft-light",  "hard-light",
+        "color-dodge", "color-burn", "darken", "lighten", "difference", "exclusion",
+        "hue",     "saturation", "color",     "luminosity"};
+    return mode >= 0 && mode < 16 ? kNames[mode] : "normal";
+}
+
+std::string pathData(const doc::Path& path) {
+    const auto& segments = path.segments;
+    if (segments.empty()) return "";
+    std::string d = "M" + num(segments[0].p.x) + " " + num(segments[0].p.y);
+    auto curve = [&](const doc::Segment& from, const doc::Segment& to) {
+        d += "C" + num(from.out.x) + " " + num(from.out.y) + " " + num(to.in.x) + " " +
+             num(to.in.y) + " " + num(to.p.x) + " " + num(to.p.y);
+    };
+    for (size_t i = 1; i < segments.size(); ++i) curve(segments[i - 1], segments[i]);
+    if (path.closed) {
+        curve(segments.back(), segments.front());
+        d += "Z";
+    }
+    return d;
+}
+
+class SvgWriter {
+public:
+    SvgWriter(const doc::Document& document, const SvgOptions& options)
+        : document_(document), options_(options) {}
+
+    std::string write() {
+        const auto paths = paint::visiblePaths(document_);
+        paint::Box box;
+        for (size_t i = 0; i < paths.size(); ++i) {
+            const paint::Box bounds = paint::boundsOf(*paths[i]);
+            box = i == 0 ? bounds : paint::unite(box, bounds);
+        }
+        const double width = std::max(1.0f, box.width()) + 2 * options_.margin;
+        const double height = std::max(1.0f, box.height()) + 2 * options_.margin;
+        std::string body;
+        for (size_t i = 0; i < paths.size(); ++i) body += artGroup(*paths[i], i + 1);
+
+        std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(std::ceil(width)) +
+               "\" height=\"" + num(std::ceil(height)) + "\" viewBox=\"0 0 " +
+               num(std::ceil(width)) + " " + num(std::ceil(height)) + "\">\n";
+        if (!defs_.empty()) svg += "<defs>\n" + defs_ + "</defs>\n";
+        // Artwork y grows upwards; the picture's downwards.
+        svg += "<g transform=\"matrix(1 0 0 -1 " + num(options_.margin - box.left) + " " +
+               num(options_.margin + box.top) + ")\">\n" + body + "</g>\n</svg>\n";
+        return svg;
+    }
+
+private:
+    std::string artGroup(const doc::Path& path, size_t number) {
+        std::string group = "<g id=\"art-" + std::to_string(number) + "\" style=\"isolation:isolate";
+        if (path.blendMode != 0) group += ";mix-blend-mode:" + std::string(blendName(path.blendMode));
+        group += "\"";
+        if (path.opacity < 1) group += " opacity=\"" + num(std::max(0.0f, path.opacity)) + "\"";
+        group += ">\n";
+        const std::string d = pathData(path);
+        for (const PaintLayer& layer : paint::layersOf(document_, path)) {
+            const std::string paintRef = paintOf(layer);
+            if (paintRef.empty()) continue;
+            group += "<path d=\"" + d + "\"";
+            if (layer.stroke) {
+                group += " fill=\"none\" stroke=\"" + paintRef + "\" stroke-width=\"" +
+                         num(layer.strokeWidth) + "\"";
+            } else {
+                group += " fill=\"" + paintRef + "\"";
+            }
+            if (layer.blendMode.value_or(0) != 0) {
+                group += " style=\"mix-blend-mode:" + std::string(blendName(*layer.blendMode)) + "\"";
+            }
+            if (layer.opacity < 1) group += " opacity=\"" + num(std::max(0.0f, layer.opacity)) + "\"";
+            group += "/>\n";
+        }
+        return group + "</g>\n";
+    }
+
+    // A fill or stroke value, or empty when the layer paints nothing.
+    std::string paintOf(const PaintLayer& layer) {
+        if (!layer.gradient) {
+            const paint::Rgba color = paint::toSrgb(layer.color);
+            return color.a == 0 ? "" : hexColor(color);
+        }
+        const paint::GradientPlacement& placement = *layer.gradient;
+        if (placement.gradient == nullptr) return "";
+        const std::string id = "gradient-" + std::to_string(++gradients_);
+        const doc::Matrix& m = placement.matrix;
+        std::string element = placement.radial ? "<radialGradient" : "<linearGradient";
+        element += " id=\"" + id + "\" data-name=\"" + escaped(placement.gradient->name) +
+                   "\" gradientUnits=\"userSpaceOnUse\"";
+        if (placement.radial) {
+            element += " cx=\"" + num(placement.center.x) + "\" cy=\"" + num(placement.center.y) +
+                       "\" r=\"" + num(placement.radius) + "\" fx=\"" + num(placement.focal.x) +
+                       "\" fy=\"" + num(placement.focal.y) + "\"";
+        } else {
+            element += " x1=\"" + num(placement.start.x) + "\" y1=\"" + num(placement.start.y) +
+                       "\" x2=\"" + num(placement.end.x) + "\" y2=\"" + num(placement.end.y) + "\"";
+        }
+        if (m != doc::identityMatrix) {
+            element += " gradientTransform=\"matrix(" + num(m[0]) + " " + num(m[1]) + " " + num(m[2]) +
+                       " " + num(m[3]) + " " + num(m[4]) + " " + num(m[5]) + ")\"";
+        }
+        element += ">\n";
+        for (const paint::ColorStop& stop : paint::renderStops(*placement.gradient)) {
+            element += "<stop offset=\"" + num(stop.offset) + "\" stop-color=\"" + hexColor(stop.color) + "\"";
+            if (stop.color.a < 1) element += " stop-opacity=\"" + num(stop.color.a) + "\"";
+            element += "/>\n";
+        }
+        defs_ += element + (placement.radial ? "</radialGradient>\n" : "</linearGradient>\n");
+        return "url(#" + id + ")";
+    }
+
+    const doc::Document& document_;
+    SvgOptions options_;
+    std::string defs_;
+    int gradients_ = 0;
+};
+
+}  // namespace
+
+std::string formatSvg(const doc::Document& document, const SvgOptions& options) {
+    return SvgWriter(document, options).write();
+}
+
+std::optional<std::string> writeSvgFile(const doc::Document& document,
+                                        const std::filesystem::path& file,
+                                        const SvgOptions& options) {
+    const std::string svg = formatSvg(document, options);
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << svg;
+        if (!out) return file.string() + ": cannot be written";
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    if (error) return file.string() + ": cannot be written: " + error.message();
+    return std::nullopt;
+}
+
+}  // namespace nql::io
