@@ -37,8 +37,9 @@ const std::vector<doc::GradientStop> kSource = {grayStop(0, 0.1f), grayStop(100,
 
 TEST(FirstUse, AllocatesTheBlockWithItsDefaultsAndShowsTheDialog) {
     TextureSession rig(doc::ColorModel::gray, kSource);
-    EditingDriver driver(kOkItemId, nullptr);
-    ASSERT_EQ(rig.getParameters(&driver), kNoError);
+    // Cancelled, so that the block is what the first use wrote before the dialog opened.
+    EditingDriver driver(kCancelItemId, nullptr);
+    ASSERT_EQ(rig.getParameters(&driver), kStopCode);
     ASSERT_NE(rig.filter->params, nullptr);
     EXPECT_EQ(driver.userData, *rig.filter->params);  // the dialog works on the block itself
 
@@ -131,7 +132,7 @@ TEST(FirstUse, AllocatesTheBlockWithItsDefaultsAndShowsTheDialog) {
     const host::ShownDialog& shown = rig.session.shown()[0].dialog;
     EXPECT_EQ(shown.name, "QP27_Weftblend");
     EXPECT_EQ(shown.resourceId, 16100);
-    EXPECT_EQ(shown.closedBy, kOkItemId);
+    EXPECT_EQ(shown.closedBy, kCancelItemId);
 }
 
 TEST(FirstUse, ASecondCallKeepsTheStoredValues) {
@@ -141,11 +142,15 @@ TEST(FirstUse, ASecondCallKeepsTheStoredValues) {
     p.preset = 7;
     p.lastGradient = GradientRef{rig.source.value};
     p.dialogLeft = 30;
-    p.dialogBottom = 350;
+    p.dialogTop = 40;
+    p.dialogRight = 560;
+    p.dialogBottom = 360;
     p.dialogBoundsValid = 1;
     p.lines1 = 33;
     const TextureParams before = p;
-    ASSERT_EQ(rig.getParameters(), kNoError);
+    // Cancel puts back what the call found; defaults written over the block would show.
+    EditingDriver driver(kCancelItemId, nullptr);
+    ASSERT_EQ(rig.getParameters(&driver), kStopCode);
     EXPECT_EQ(std::memcmp(&rig.params(), &before, sizeof before), 0);
 }
 
@@ -159,7 +164,7 @@ TEST(FirstUse, AHandleTheHostRefusesIsReported) {
 
 TEST(DialogEnd, OkKeepsTheEditsAndTheDocument) {
     TextureSession rig(doc::ColorModel::gray, kSource);
-    rig.params();
+    rig.params().preview = 0;  // no preview artwork of the dialog's own
     rig.openCall();
     EditingDriver driver(kOkItemId, [](TextureParams& p) { p.lines1 = 77; });
     driver.alsoChangeDocument = [&] { (void)rig.document().newGradient(); };
@@ -247,25 +252,23 @@ TEST(GoWithoutPreview, TakesBackTheCallsEarlierArtworkThenBuildsWithoutRedraw) {
     TextureParams& p = rig.params();
     p.lines1 = p.lines2 = 1;
     p.randomCreate1 = p.randomCreate2 = 0;
+    const int redraws = rig.session.redrawCount();  // the first dialog's preview
     rig.go(smallRunDraws());
     rig.go(smallRunDraws());
     EXPECT_EQ(rig.document().artCount(), 1u);
     EXPECT_EQ(rig.document().gradientCount(), 3u);
     EXPECT_TRUE(rig.document().findNamedStyle(" Weftblend Style"));
     EXPECT_FALSE(rig.document().findNamedStyle(" Weftblend Style 2"));
-    EXPECT_EQ(rig.session.redrawCount(), 0);
+    EXPECT_EQ(rig.session.redrawCount(), redraws);
 }
 
 TEST(FilterCall, IsOneStepOfTheHistory) {
     TextureSession rig(doc::ColorModel::gray, kSource);
-    TextureParams& p = rig.params();
-    p.lines1 = p.lines2 = 1;
-    p.randomCreate1 = p.randomCreate2 = 0;
-    rig.random().script(smallRunDraws());
+    rig.params();
+    // The dialog's preview as it opens, kept by "AI Go".
     const host::FilterCallResult call = host::runFilterCall(rig.session, *rig.filter);
     EXPECT_TRUE(call.accepted());
     EXPECT_TRUE(call.ran);
-    EXPECT_EQ(rig.random().drawCount(), 4u);
     EXPECT_EQ(rig.document().artCount(), 1u);
     ASSERT_TRUE(rig.document().undo().ok());
     EXPECT_EQ(rig.document().artCount(), 0u);

@@ -126,7 +126,13 @@ NqlResult TextureSession::getParameters(host::DialogDriver* driver) {
 
 TextureParams& TextureSession::params() {
     if (filter->params == nullptr) {
-        EXPECT_EQ(getParameters(), kNoError);
+        // The dialog builds a preview as it opens; cancelling it in a call of its own takes that
+        // back and leaves the block with exactly its first-use values.
+        if (document().transactionOpen()) throw std::logic_error("make the block before a call");
+        openCall();
+        host::HeadlessDriver cancel(true);
+        EXPECT_EQ(getParameters(&cancel), kStopCode);
+        EXPECT_TRUE(document().commitTransaction().ok());
         if (filter->params == nullptr) throw std::logic_error("no parameter block");
     }
     return *static_cast<TextureParams*>(*filter->params);

@@ -50,7 +50,8 @@ class TextureSession {
     doc::GradientHandle addGradient(std::vector<doc::GradientStop> stops);
     void setCurrentFill(doc::Color color);
 
-    // The plug-in's block, made with its first-use values by an accepted dialog the first time.
+    // The plug-in's block, made with its first-use values by a cancelled dialog the first time
+    // (before any filter call is open).
     TextureParams& params();
     // Opens the filter call (one undo transaction) if none is open.
     void openCall();

@@ -1,0 +1,66 @@
+// What the texture dialog's controls do when they change: the common read-back with its live
+// preview, the view zoom field and OK.
+#include "shell/suites.h"
+#include "texture/dialog_procs.h"
+#include "texture/dialog_tables.h"
+#include "texture/texture_generator.h"
+
+namespace {
+
+void keepDialogPlace(DialogRef dialog, TextureParams& p) {
+    DialogRect bounds{p.dialogLeft, p.dialogTop, p.dialogRight, p.dialogBottom};
+    sDialog->getBoundsRect(dialog, &bounds);
+    p.dialogLeft = bounds.left;
+    p.dialogTop = bounds.top;
+    p.dialogRight = bounds.right;
+    p.dialogBottom = bounds.bottom;
+    p.dialogBoundsValid = 1;
+}
+
+// The spin edits beside an overlay popup matter only while an overlay is chosen.
+void enableOverlaySpinEdits(DialogRef dialog, const TextureParams& p) {
+    for (int32_t id : kOverlay1SpinEditIds) {
+        sItem->enable(sDialog->getItem(dialog, id), p.overlay1 != 0 ? 1 : 0);
+    }
+    for (int32_t id : kOverlay2SpinEditIds) {
+        sItem->enable(sDialog->getItem(dialog, id), p.overlay2 != 0 ? 1 : 0);
+    }
+}
+
+}  // namespace
+
+void onControlChanged(ItemRef item, NotifierRef notifier) {
+    sItem->defaultNotify(item, notifier);
+    const DialogRef dialog = sItem->getDialog(item);
+    TextureParams& p = paramsOfItem(item);
+    p.finalRun = 0;
+    readControlsIntoParams(dialog, p);
+    keepDialogPlace(dialog, p);
+    enableOverlaySpinEdits(dialog, p);
+    if (p.preview != 0) {
+        // The run takes back the preview before it and builds anew; a failure is not shown.
+        p.previewBuilt = 1;
+        buildTexture(p);
+    } else {
+        // An earlier preview stays until the next run or until Cancel takes it back.
+        p.previewBuilt = 0;
+    }
+}
+
+void onViewZoomChanged(ItemRef item, NotifierRef notifier) {
+    // The host commits the typed number in its default handling; without it the field would
+    // read the value from before the change.
+    sItem->defaultNotify(item, notifier);
+    TextureParams& p = paramsOfItem(item);
+    p.viewZoom = sItem->getRealValue(item);
+    ViewRef view{0};
+    if (sDocumentView->getNthView(0, &view) == kNoError) {
+        sDocumentView->setViewZoom(view, p.viewZoom * 0.01f);
+    }
+}
+
+void onOkButton(ItemRef item, NotifierRef notifier) {
+    // The host's handling of item 1 ends the dialog with 1, even while OK is disabled.
+    sItem->defaultNotify(item, notifier);
+    keepDialogPlace(sItem->getDialog(item), paramsOfItem(item));
+}
