@@ -144,6 +144,26 @@ else
     compare run-on-document run rampcraft --in texture.json --seed 31 -o result.json
 fi
 
+# Outputs both builds write, compared byte for byte like the JSON documents.
+if has_verb run && "$linux_nql" run --help | grep -q '\.svg' &&
+    wine "$windows_nql" run --help | grep -q '\.svg'; then
+    compare run-weftblend-svg run weftblend --seed 7 -o result.svg
+    compare run-rampcraft-svg run rampcraft --seed 7 -o result.svg
+else
+    skip "the SVG cases: nql writes no SVG yet"
+fi
+
+# The Windows build draws no pictures; its help must say so rather than offer them.
+if "$linux_nql" run --help 2>/dev/null | grep -q '\.png'; then
+    if wine "$windows_nql" run --help | tr -d '\r' | grep -qi 'no PNG'; then
+        echo "same: the help of both, but for the pictures the Windows build says it cannot draw"
+        passed=$((passed + 1))
+    else
+        echo "DIFFERENT: the Windows build's run --help does not say that it draws no PNG or PDF"
+        failed=$((failed + 1))
+    fi
+fi
+
 if has_verb controls; then
     compare controls-weftblend controls weftblend
     compare controls-rampcraft controls rampcraft
