@@ -1,0 +1,132 @@
+// The PNG drawn with cairo and librsvg's drawing of the SVG export of the same document agree:
+// the two outputs share one model of paint layers, and this holds it to account.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "host/io/svg_export.h"
+#include "host/render/cairo_renderer.h"
+
+namespace nql::render {
+namespace {
+
+doc::Path box(float left, float bottom, float right, float top, doc::Color fill) {
+    doc::Path path;
+    for (doc::Point p : {doc::Point{left, bottom}, {right, bottom}, {right, top}, {left, top}}) {
+        path.segments.push_back(doc::cornerSegment(p));
+    }
+    path.closed = true;
+    path.style.fill = {true, std::move(fill)};
+    return path;
+}
+
+doc::GradientHandle addGradient(doc::Document& document, doc::GradientType type, float midPoint) {
+    doc::Gradient gradient{"g & <test>", type,
+                           {{0, midPoint, doc::RgbColor{0.9f, 0.1f, 0.2f}},
+                            {60, 30, doc::RgbColor{0.1f, 0.8f, 0.3f}},
+                            {100, 50, doc::RgbColor{0.2f, 0.3f, 0.9f}}}};
+    return document.addGradient(gradient).value();
+}
+
+// Every blend mode, as an object's own mode and as a paint field's "Mode", over linear and
+// radial gradients with midpoints, opacities and a matrix.
+doc::Document everyModeDocument() {
+    doc::Document document(doc::ColorModel::rgb);
+    const doc::GradientHandle linear = addGradient(document, doc::GradientType::linear, 70);
+    const doc::GradientHandle radial = addGradient(document, doc::GradientType::radial, 35);
+    for (int32_t mode = 0; mode < 16; ++mode) {
+        const float left = mode * 30.0f;
+        doc::GradientFill under;
+        under.gradient = linear;
+        under.origin = {left, 0};
+        under.angle = 90;
+        under.length = 100;
+        (void)document.addPath(box(left, 0, left + 30, 100, under));
+
+        doc::GradientFill over;
+        over.gradient = radial;
+        over.origin = {left + 15, 50};
+        over.length = 40;
+        over.hiliteAngle = 45;
+        over.hiliteLength = 0.4f;
+        doc::Path top = box(left + 5, 10, left + 25, 90, over);
+        top.blendMode = mode;
+        top.opacity = mode % 3 == 0 ? 0.7f : 1.0f;
+        (void)document.addPath(top);
+
+        // A styled object whose second field blends with the first by the mode.
+        doc::ArtStyle style;
+        doc::PaintField base;
+        base.color = doc::RgbColor{0.95f, 0.85f, 0.1f};
+        doc::PaintField field;
+        doc::GradientFill placed;
+        placed.gradient = linear;
+        placed.matrix = {1, 0, 0.3f, 1, 0, 0};
+        field.color = placed;
+        field.placement = {0.2f, 0, 0};
+        field.blend.mode = mode;
+        field.blend.opacity = 0.8f;
+        style.fields = {base, field};
+        const auto styleHandle = document.addArtStyle(style);
+        doc::Path styled = box(left, 110, left + 30, 160, doc::GrayColor{0.5f});
+        styled.artStyle = styleHandle.value();
+        (void)document.addPath(styled);
+    }
+    return document;
+}
+
+struct Pixels {
+    cairo_surface_t* surface;
+    explicit Pixels(const std::filesystem::path& file)
+        : surface(cairo_image_surface_create_from_png(file.string().c_str())) {}
+    ~Pixels() { cairo_surface_destroy(surface); }
+    bool ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
+};
+
+// The mean difference of all channels, as a fraction of the full range.
+double meanDifference(const Pixels& a, const Pixels& b) {
+    const int width = cairo_image_surface_get_width(a.surface);
+    const int height = cairo_image_surface_get_height(a.surface);
+    EXPECT_EQ(width, cairo_image_surface_get_width(b.surface));
+    EXPECT_EQ(height, cairo_image_surface_get_height(b.surface));
+    double total = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* rowA = cairo_image_surface_get_data(a.surface) + y * cairo_image_surface_get_stride(a.surface);
+        const auto* rowB = cairo_image_surface_get_data(b.surface) + y * cairo_image_surface_get_stride(b.surface);
+        for (int x = 0; x < width * 4; ++x) total += std::abs(rowA[x] - rowB[x]);
+    }
+    return total / (255.0 * width * height * 4);
+}
+
+TEST(SvgAgreement, CairoAndLibrsvgDrawTheSamePicture) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "nql_svg_agreement";
+    std::filesystem::create_directories(folder);
+    const doc::Document document = everyModeDocument();
+
+    RenderOptions options;
+    options.background = paint::Rgba{1, 1, 1, 1};
+    ASSERT_EQ(renderDocument(document, folder / "cairo.png", Format::png, options), std::nullopt);
+    ASSERT_EQ(io::writeSvgFile(document, folder / "picture.svg"), std::nullopt);
+    const std::string command = "rsvg-convert --background-color=white -o '" +
+                                (folder / "rsvg.png").string() + "' '" +
+                                (folder / "picture.svg").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    const Pixels ours(folder / "cairo.png"), theirs(folder / "rsvg.png");
+    ASSERT_TRUE(ours.ok() && theirs.ok());
+    EXPECT_LT(meanDifference(ours, theirs), 0.02);
+}
+
+TEST(SvgExport, EscapesDocumentTextsAndIsWellFormed) {
+    const std::string svg = io::formatSvg(everyModeDocument());
+    EXPECT_NE(svg.find("data-name=\"g &amp; &lt;test&gt;\""), std::string::npos);
+    EXPECT_EQ(svg.find("g & <test>"), std::string::npos);
+    EXPECT_NE(svg.find("mix-blend-mode:luminosity"), std::string::npos);
+    EXPECT_NE(svg.find("isolation:isolate"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nql::render
