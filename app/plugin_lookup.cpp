@@ -17,8 +17,9 @@ std::string lowered(std::string text) {
     return text;
 }
 
+// A name with a folder part (in the platform's own separators) or the library extension.
 bool namesAFile(const std::string& name) {
-    return name.find('/') != std::string::npos || lowered(name).ends_with(".aip");
+    return std::filesystem::path(name).has_parent_path() || lowered(name).ends_with(".aip");
 }
 
 std::vector<std::string> namesOf(host::HostSession& session, const host::PluginRecord& plugin) {
