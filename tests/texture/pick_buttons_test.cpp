@@ -1,0 +1,140 @@
+// The pick buttons take a value from the pointer over the document: the view point converted by
+// the first view, the angle to the view's centre, the line count from 15-point steps, and the
+// read-back of the page refresh that follows every tracking event.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "tests/texture/dialog_user.h"
+
+namespace nql::testing {
+namespace {
+
+using P = TextureParams;
+
+const std::vector<doc::GradientStop> kSource = {grayStop(0, 0.1f), grayStop(100, 0.9f)};
+
+// View 0 shows the artwork around (50, 20) at zoom 2 in an 800 by 600 window.
+constexpr doc::Point kCentre{50, 20};
+
+void useKnownView(TextureSession& rig) {
+    doc::View view;
+    view.center = kCentre;
+    view.zoom = 2;
+    view.width = 800;
+    view.height = 600;
+    ASSERT_TRUE(rig.document().setView(*rig.document().viewAt(0), view).ok());
+}
+
+// The view point over artwork point (x, y).
+struct Pointer {
+    int32_t h, v;
+};
+Pointer over(float x, float y) {
+    return {static_cast<int32_t>(400 + 2 * (x - kCentre.x)),
+            static_cast<int32_t>(300 - 2 * (y - kCentre.y))};
+}
+
+TEST(PickLines, CountsWholeFifteenPointStepsAndTheRefreshReadsBackWhatTheControlKept) {
+    struct Case {
+        float x;
+        int32_t picked;  // 1 - trunc(x * -0.06666667)
+        int32_t kept;    // what spin edit 8, at least 2, holds for the refresh to read back
+    };
+    const Case cases[] = {{100, 7, 7}, {29, 2, 2}, {15, 2, 2}, {0, 1, 2}, {-30, -1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        TextureSession rig(doc::ColorModel::gray, kSource);
+        useKnownView(rig);
+        playDialog(rig, [&](DialogUser& user) {
+            const int redraws = rig.session.redrawCount();
+            const Pointer at = over(c.x, 999);
+            user.pick(140, at.h, at.v);
+            EXPECT_EQ(user.params().lines1, c.kept);
+            EXPECT_EQ(user.item(8).number.value, c.kept);
+            EXPECT_EQ(rig.session.redrawCount(), redraws + 1);  // the refresh's preview
+
+            // Without the range in the way the picked count itself comes back.
+            user.item(8).number.minimum.reset();
+            user.pick(140, at.h, at.v);
+            EXPECT_EQ(user.params().lines1, c.picked);
+        });
+    }
+}
+
+TEST(PickButtons, EachSetsItsOwnFieldFromThePickedPoint) {
+    const float x = 130, y = 250;
+    // The host's point angle from the picked point to the view's centre, in degrees.
+    const float angle =
+        std::atan2(kCentre.y - y, kCentre.x - x) * (180.0f / std::numbers::pi_v<float>);
+    struct Case {
+        int32_t button, spinEdit;
+        float P::*floatField;
+        int32_t P::*intField;
+        float value;
+    };
+    const Case cases[] = {
+        {140, 8, nullptr, &P::lines1, 9},
+        {141, 11, &P::angle1, nullptr, angle},
+        {142, 12, &P::length1, nullptr, x},
+        {143, 13, &P::originX1, nullptr, x - 200},
+        {144, 14, &P::originY1, nullptr, y - 200},
+        {145, 19, &P::hiliteAngle1, nullptr, angle},
+        {146, 20, &P::hiliteAmount1, nullptr, x * 0.1f},
+        {147, 24, nullptr, &P::lines2, 9},
+        {148, 27, &P::angle2, nullptr, angle},
+        {149, 28, &P::length2, nullptr, x},
+        {150, 29, &P::originX2, nullptr, x - 200},
+        {151, 30, &P::originY2, nullptr, y - 200},
+        {152, 35, &P::hiliteAngle2, nullptr, angle},
+        {153, 36, &P::hiliteAmount2, nullptr, x * 0.1f},
+    };
+    TextureSession rig(doc::ColorModel::gray, kSource);
+    useKnownView(rig);
+    rig.params().preview = 0;
+    playDialog(rig, [&](DialogUser& user) {
+        const Pointer at = over(x, y);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.button);
+            TextureParams expected = user.params();
+            if (c.intField != nullptr) {
+                expected.*c.intField = static_cast<int32_t>(c.value);
+            } else {
+                expected.*c.floatField = c.value;
+            }
+            user.pick(c.button, at.h, at.v);
+            EXPECT_FLOAT_EQ(static_cast<float>(user.item(c.spinEdit).number.value), c.value);
+            if (c.intField != nullptr) {
+                EXPECT_EQ(user.params().*c.intField, expected.*c.intField);
+            } else {
+                EXPECT_FLOAT_EQ(user.params().*c.floatField, c.value);
+                user.params().*c.floatField = expected.*c.floatField;  // for the comparison
+            }
+            EXPECT_EQ(std::memcmp(&user.params(), &expected, sizeof expected), 0)
+                << "another field changed";
+        }
+        EXPECT_EQ(user.params().activePage, 1);
+    });
+}
+
+TEST(PickButtons, WithoutTheTrackingBitOnlyRefreshTheActivePage) {
+    TextureSession rig(doc::ColorModel::gray, kSource);
+    useKnownView(rig);
+    playDialog(rig, [&](DialogUser& user) {
+        const int redraws = rig.session.redrawCount();
+        const Pointer at = over(100, 100);
+        user.pick(142, at.h, at.v, 0);
+        EXPECT_EQ(user.params().length1, 0);
+        EXPECT_EQ(rig.session.redrawCount(), redraws + 1);
+        // The refresh reads back whatever the controls hold.
+        user.item(12).number.value = 40;
+        user.pick(140, at.h, at.v, 0);
+        EXPECT_EQ(user.params().length1, 40);
+        EXPECT_EQ(user.params().lines1, 6);
+    });
+}
+
+}  // namespace
+}  // namespace nql::testing
