@@ -1,5 +1,7 @@
 // nql controls: every item of a filter's dialog as its initialisation left it.
 #include <cstdio>
+#include <cstdlib>
+#include <tuple>
 #include <nlohmann/json.hpp>
 
 #include "app/commands.h"
@@ -27,15 +29,20 @@ std::string valueText(const host::DialogItem& item) {
     return "";
 }
 
-// The static text on the same row, left of the item and nearest to it.
+// The static text on the same row, left of the item and nearest to it. Pages may stack texts
+// on one place; among those, one shown or hidden like the item, then the nearest id, is its own.
 std::string rowLabel(const std::vector<host::DialogItem*>& items, const host::DialogItem& item) {
+    auto rank = [&](const host::DialogItem* candidate) {
+        return std::make_tuple(candidate->bounds.right, candidate->visible == item.visible,
+                               -std::abs(candidate->id - item.id));
+    };
     const host::DialogItem* best = nullptr;
     for (const host::DialogItem* candidate : items) {
         if (candidate->type != kTextStaticType || candidate == &item) continue;
         const bool sameRow = candidate->bounds.top < item.bounds.bottom &&
                              item.bounds.top < candidate->bounds.bottom;
         if (!sameRow || candidate->bounds.right > item.bounds.left) continue;
-        if (best == nullptr || candidate->bounds.right > best->bounds.right) best = candidate;
+        if (best == nullptr || rank(candidate) > rank(best)) best = candidate;
     }
     return best != nullptr ? best->text : "";
 }
