@@ -1,5 +1,7 @@
 // nql controls: every item of a filter's dialog as its initialisation left it.
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <cstdlib>
 #include <tuple>
 #include <nlohmann/json.hpp>
@@ -29,12 +31,42 @@ std::string valueText(const host::DialogItem& item) {
     return "";
 }
 
-// The static text on the same row, left of the item and nearest to it. Pages may stack texts
-// on one place; among those, one shown or hidden like the item, then the nearest id, is its own.
-std::string rowLabel(const std::vector<host::DialogItem*>& items, const host::DialogItem& item) {
-    auto rank = [&](const host::DialogItem* candidate) {
-        return std::make_tuple(candidate->bounds.right, candidate->visible == item.visible,
-                               -std::abs(candidate->id - item.id));
+// Page buttons as the host can tell them: picture buttons that answer a click (a notify
+// procedure) rather than the pointer (a tracking procedure).
+bool looksLikePageButton(const host::DialogItem& item) {
+    return item.type == kPicturePushButtonType && item.notifyProc != nullptr && item.trackProc == nullptr;
+}
+
+// For every item, the page buttons after whose click it shows.
+std::map<const host::DialogItem*, std::vector<int32_t>> pagesOf(host::DialogManager& manager,
+                                                               host::Dialog& dialog) {
+    std::map<const host::DialogItem*, std::vector<int32_t>> pages;
+    std::vector<host::DialogItem*> buttons;
+    for (host::DialogItem* item : manager.items(dialog)) {
+        if (looksLikePageButton(*item)) buttons.push_back(item);
+    }
+    for (host::DialogItem* button : buttons) {
+        manager.click(button->ref);
+        if (!dialog.open) break;
+        for (const host::DialogItem* item : manager.items(dialog)) {
+            if (item->visible) pages[item].push_back(button->id);
+        }
+    }
+    return pages;
+}
+
+bool sharePage(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    return std::any_of(a.begin(), a.end(),
+                       [&](int32_t page) { return std::find(b.begin(), b.end(), page) != b.end(); });
+}
+
+// The static text on the same row, left of the item and nearest to it; where pages stack texts
+// on one place, the one shown on a page with the item.
+std::string rowLabel(const std::vector<host::DialogItem*>& items, const host::DialogItem& item,
+                     const std::map<const host::DialogItem*, std::vector<int32_t>>& pages) {
+    auto pagesOfItem = [&](const host::DialogItem* which) {
+        auto found = pages.find(which);
+        return found == pages.end() ? std::vector<int32_t>{} : found->second;
     };
     const host::DialogItem* best = nullptr;
     for (const host::DialogItem* candidate : items) {
@@ -42,12 +74,15 @@ std::string rowLabel(const std::vector<host::DialogItem*>& items, const host::Di
         const bool sameRow = candidate->bounds.top < item.bounds.bottom &&
                              item.bounds.top < candidate->bounds.bottom;
         if (!sameRow || candidate->bounds.right > item.bounds.left) continue;
-        if (best == nullptr || rank(candidate) > rank(best)) best = candidate;
+        const bool together = pages.empty() ? candidate->visible == item.visible
+                                            : sharePage(pagesOfItem(candidate), pagesOfItem(&item));
+        if (!together) continue;
+        if (best == nullptr || candidate->bounds.right > best->bounds.right) best = candidate;
     }
     return best != nullptr ? best->text : "";
 }
 
-// Captures the dialog after its initialisation, then leaves it with Cancel.
+// Captures the dialog after its initialisation, finds its pages, then leaves it with Cancel.
 struct ListingDriver : host::DialogDriver {
     nlohmann::json items = nlohmann::json::array();
     std::string title;
@@ -55,6 +90,7 @@ struct ListingDriver : host::DialogDriver {
         if (title.empty()) {
             title = dialog.title;
             const auto all = manager.items(dialog);
+            std::vector<nlohmann::json> rows;
             for (const host::DialogItem* item : all) {
                 nlohmann::json row = {
                     {"id", item->id},
@@ -63,7 +99,6 @@ struct ListingDriver : host::DialogDriver {
                     {"visible", item->visible},
                     {"enabled", item->enabled},
                     {"text", item->text},
-                    {"label", rowLabel(all, *item)},
                     {"value", valueText(*item)}};
                 if (item->number.minimum || item->number.maximum) {
                     row["range"] = {item->number.minimum.value_or(0), item->number.maximum.value_or(0)};
@@ -78,7 +113,16 @@ struct ListingDriver : host::DialogDriver {
                     }
                     row["entries"] = entries;
                 }
-                items.push_back(row);
+                rows.push_back(std::move(row));
+            }
+            // Pages are found by clicking the page buttons; the cancel below takes back whatever
+            // that changed.
+            const auto pages = pagesOf(manager, dialog);
+            for (size_t i = 0; i < all.size(); ++i) {
+                rows[i]["label"] = rowLabel(all, *all[i], pages);
+                auto found = pages.find(all[i]);
+                rows[i]["pages"] = found == pages.end() ? std::vector<int32_t>{} : found->second;
+                items.push_back(std::move(rows[i]));
             }
         }
         manager.cancel(dialog);
@@ -98,6 +142,10 @@ void printTable(const nlohmann::json& items, const std::string& title, std::ostr
         if (!item["value"].get<std::string>().empty()) out << "  value \"" << item["value"].get<std::string>() << "\"";
         if (item.contains("range")) out << "  range " << item["range"][0] << ".." << item["range"][1];
         if (item.contains("decimals")) out << "  decimals " << item["decimals"];
+        if (!item["pages"].empty() && item["pages"].size() < 6) {
+            out << "  on page button";
+            for (const auto& page : item["pages"]) out << " " << page;
+        }
         out << "\n";
         if (item.contains("entries")) {
             for (const nlohmann::json& entry : item["entries"]) {
