@@ -73,7 +73,12 @@ std::string rowLabel(const std::vector<host::DialogItem*>& items, const host::Di
         if (candidate->type != kTextStaticType || candidate == &item) continue;
         const bool sameRow = candidate->bounds.top < item.bounds.bottom &&
                              item.bounds.top < candidate->bounds.bottom;
-        if (!sameRow || candidate->bounds.right > item.bounds.left) continue;
+        // A label sits just left of its control, not across the dialog.
+        constexpr int32_t kLabelGap = 100;
+        if (!sameRow || candidate->bounds.right > item.bounds.left ||
+            item.bounds.left - candidate->bounds.right > kLabelGap) {
+            continue;
+        }
         const bool together = pages.empty() ? candidate->visible == item.visible
                                             : sharePage(pagesOfItem(candidate), pagesOfItem(&item));
         if (!together) continue;
