@@ -1,6 +1,8 @@
 // The nql command as a user runs it: output, error lines and exit statuses.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/cli/nql_process.h"
 
 #include <cstdlib>
@@ -47,6 +49,29 @@ TEST(NqlCommand, BadInputGivesOneLineAndStatusOne) {
         EXPECT_TRUE(run.output.starts_with("nql: ")) << arguments << ": " << run.output;
         EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << arguments << ": " << run.output;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NqlControls, ListsEveryItemWithItsPageAndRowLabel) {
+    const NqlOutcome run = nql("controls weftblend --json");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json listing = nlohmann::json::parse(run.output);
+    EXPECT_EQ(listing["items"].size(), 121u);
+    auto item = [&](int id) {
+        for (const auto& candidate : listing["items"]) {
+            if (candidate["id"] == id) return candidate;
+        }
+        return nlohmann::json();
+    };
+    // Pages 1 and 2 stack their rows on one place; each control is labelled by its own page.
+    EXPECT_EQ(item(8)["label"], "Lines (Gradient 1)");
+    EXPECT_EQ(item(24)["label"], "Lines (Gradient 2)");
+    EXPECT_EQ(item(24)["visible"], false);
+    EXPECT_EQ(item(24)["pages"], nlohmann::json::array({126}));
+    EXPECT_EQ(item(1)["enabled"], false);  // OK starts disabled, and still closes the dialog
 }
 
 }  // namespace
