@@ -43,11 +43,15 @@ struct TextureBench {
         auto& plugin = session.loadPlugin(weftblendPath());
         session.startup(plugin);
         filter = session.filtersOf(plugin.ref).front();
+        // The block comes from a cancelled dialog, which takes back the preview it opened with.
+        (void)session.document().beginTransaction();
+        nql::host::HeadlessDriver cancel(true);
+        session.setDialogDriver(&cancel);
         session.sendFilter(*filter, kSelectorGetParameters);
+        session.setDialogDriver(nullptr);
         TextureParams& p = params();
         p.lines1 = p.lines2 = lines;
         p.fillRepeats = 40;
-        (void)session.document().beginTransaction();
     }
     ~TextureBench() { (void)session.document().commitTransaction(); }
 
