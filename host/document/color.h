@@ -63,6 +63,13 @@ struct GradientFill {
     friend bool operator==(const GradientFill&, const GradientFill&) = default;
 };
 
+// A fill of `gradient` with the default placement: from the origin, at 0 degrees, length 0.
+inline GradientFill fillOf(GradientHandle gradient) {
+    GradientFill fill;
+    fill.gradient = gradient;
+    return fill;
+}
+
 using Color = std::variant<NoColor, GrayColor, CmykColor, RgbColor, CustomColor, GradientFill>;
 
 // White and black in the kind that belongs to a colour model.

@@ -75,7 +75,8 @@ Status Document::setCurrentStyle(const PaintStyle& style) {
     if (!open_) {
         beforeUnrecordedChange();
     } else if (currentStyleTouched_ != epoch_) {
-        open_->emplace_back(std::in_place_type<CurrentStyleEntry>, currentStyle_);
+        open_->emplace_back(std::in_place_type<CurrentStyleEntry>,
+                            Boxed<PaintStyle>(currentStyle_));
         currentStyleTouched_ = epoch_;
     }
     currentStyle_ = style;

@@ -38,8 +38,10 @@ class Document {
     // ---- The undo transaction and the history -------------------------------------------------
     // One filter call is one transaction. Taking back restores the document exactly as it was
     // when the transaction opened and frees every object made since (their handles become
-    // invalid); it may be called any number of times and leaves the transaction open. Closing
-    // makes the transaction's changes one step of the history (none when nothing changed).
+    // invalid); it may be called any number of times and leaves the transaction open. The
+    // storage of what it frees is kept for the objects the next preview makes, and released when
+    // the transaction closes. Closing makes the transaction's changes one step of the history
+    // (none when nothing changed).
     // Changes made while no transaction is open cannot be undone and clear the history.
     Status beginTransaction();
     Status takeBackTransaction();
@@ -192,6 +194,8 @@ class Document {
     friend bool sameContent(const Document& a, const Document& b);
 
   private:
+    template <class T, class Write>
+    Result<HandleFor<T>> createWith(Write write);
     template <class T>
     Result<HandleFor<T>> create(T object);
     template <ObjectKind K>
@@ -201,6 +205,8 @@ class Document {
     const std::vector<uint32_t>& list(ListId list) const { return lists_[size_t(list)]; }
     template <ObjectKind K>
     Result<Handle<K>> entryAt(ListId list, size_t index) const;
+    template <ObjectKind K, class Write>
+    Result<Handle<K>> addToListWith(ListId list, Write write, size_t index = atEnd);
     template <ObjectKind K>
     Result<Handle<K>> addToList(ListId list, ObjectOf<K> object, size_t index = atEnd);
 

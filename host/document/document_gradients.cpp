@@ -23,10 +23,13 @@ Result<GradientHandle> Document::gradientAt(size_t index) const {
 }
 
 Result<GradientHandle> Document::newGradient() {
-    Gradient gradient;
-    gradient.name = "Gradient " + std::to_string(gradientCount() + 1);
-    gradient.stops = {{minRampPoint, 50, whiteIn(model_)}, {maxRampPoint, 50, blackIn(model_)}};
-    return addToList<ObjectKind::gradient>(ListId::gradients, std::move(gradient));
+    return addToListWith<ObjectKind::gradient>(ListId::gradients, [&](Gradient& gradient) {
+        gradient.name = "Gradient " + std::to_string(gradientCount() + 1);
+        gradient.type = GradientType::linear;
+        // Assigned, not replaced: stops kept from an earlier preview keep their room.
+        gradient.stops.assign(
+            {{minRampPoint, 50, whiteIn(model_)}, {maxRampPoint, 50, blackIn(model_)}});
+    });
 }
 
 Result<GradientHandle> Document::addGradient(Gradient gradient) {

@@ -6,13 +6,20 @@
 
 namespace nql::doc {
 
-template <class T>
-Result<HandleFor<T>> Document::create(T object) {
+template <class T, class Write>
+Result<HandleFor<T>> Document::createWith(Write write) {
     if (!open_) beforeUnrecordedChange();
-    Result<uint32_t> handle = store_.add(Object(std::move(object)), epoch_);
+    Boxed<T> box = store_.storageFor<T>();
+    write(box.get());
+    Result<uint32_t> handle = store_.add(Object(std::move(box)), epoch_);
     if (!handle) return handle.error();
     if (open_) open_->emplace_back(std::in_place_type<CreatedEntry>, *handle);
     return HandleFor<T>{*handle};
+}
+
+template <class T>
+Result<HandleFor<T>> Document::create(T object) {
+    return createWith<T>([&](T& stored) { stored = std::move(object); });
 }
 
 template <ObjectKind K>
@@ -22,10 +29,14 @@ ObjectOf<K>* Document::edit(Handle<K> handle) {
     if (!open_) {
         beforeUnrecordedChange();
     } else if (slot.touched != epoch_) {
-        open_->emplace_back(std::in_place_type<ModifiedEntry>, handle.value, slot.object);
+        // Copied into kept storage, whose vectors have room from an earlier preview.
+        Boxed<ObjectOf<K>> saved = store_.storageFor<ObjectOf<K>>();
+        saved.get() = std::get<Boxed<ObjectOf<K>>>(slot.object).get();
+        open_->emplace_back(std::in_place_type<ModifiedEntry>, handle.value,
+                            Object(std::move(saved)));
         slot.touched = epoch_;
     }
-    return std::get_if<ObjectOf<K>>(&slot.object);
+    return &std::get<Boxed<ObjectOf<K>>>(slot.object).get();
 }
 
 template <ObjectKind K>
@@ -35,14 +46,20 @@ Result<Handle<K>> Document::entryAt(ListId id, size_t index) const {
     return Handle<K>{entries[index]};
 }
 
-template <ObjectKind K>
-Result<Handle<K>> Document::addToList(ListId id, ObjectOf<K> object, size_t index) {
+template <ObjectKind K, class Write>
+Result<Handle<K>> Document::addToListWith(ListId id, Write write, size_t index) {
     if (index != atEnd && index > list(id).size()) return Error::outOfRange;
-    Result<Handle<K>> handle = create(std::move(object));
+    Result<Handle<K>> handle = createWith<ObjectOf<K>>(write);
     if (!handle) return handle;
     std::vector<uint32_t>& entries = editList(id);
     entries.insert(index == atEnd ? entries.end() : entries.begin() + index, handle->value);
     return handle;
+}
+
+template <ObjectKind K>
+Result<Handle<K>> Document::addToList(ListId id, ObjectOf<K> object, size_t index) {
+    return addToListWith<K>(
+        id, [&](ObjectOf<K>& stored) { stored = std::move(object); }, index);
 }
 
 }  // namespace nql::doc

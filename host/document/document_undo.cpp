@@ -23,6 +23,10 @@ Status Document::beginTransaction() {
 Status Document::takeBackTransaction() {
     if (!open_) return Error::noTransaction;
     revert(*open_, true);
+    for (JournalEntry& entry : *open_) {
+        if (auto* modified = std::get_if<ModifiedEntry>(&entry))
+            store_.keepStorage(std::move(modified->saved));
+    }
     open_->clear();
     // Whatever was recorded is back as it was; the next change must record it again.
     ++epoch_;
@@ -33,6 +37,7 @@ Status Document::commitTransaction() {
     if (!open_) return Error::noTransaction;
     UndoStep step = std::move(*open_);
     open_.reset();
+    store_.dropKeptStorage();
     if (step.empty()) return {};
     for (const UndoStep& undone : redoSteps_) discard(undone);
     redoSteps_.clear();
@@ -92,7 +97,7 @@ void Document::revert(UndoStep& step, bool freeCreated) {
         std::visit(Overloaded{
                        [&](CreatedEntry& e) {
                            if (freeCreated) {
-                               store_.release(e.handle);
+                               store_.release(e.handle, true);
                            } else {
                                store_.setState(e.handle, SlotState::detached);
                            }
@@ -102,7 +107,7 @@ void Document::revert(UndoStep& step, bool freeCreated) {
                            if (Slot* slot = store_.slot(e.handle)) std::swap(slot->object, e.saved);
                        },
                        [&](ListEntry& e) { std::swap(lists_[size_t(e.list)], e.saved); },
-                       [&](CurrentStyleEntry& e) { std::swap(currentStyle_, e.saved); },
+                       [&](CurrentStyleEntry& e) { std::swap(currentStyle_, e.saved.get()); },
                    },
                    *entry);
     }
@@ -117,7 +122,7 @@ void Document::reapply(UndoStep& step) {
                            if (Slot* slot = store_.slot(e.handle)) std::swap(slot->object, e.saved);
                        },
                        [&](ListEntry& e) { std::swap(lists_[size_t(e.list)], e.saved); },
-                       [&](CurrentStyleEntry& e) { std::swap(currentStyle_, e.saved); },
+                       [&](CurrentStyleEntry& e) { std::swap(currentStyle_, e.saved.get()); },
                    },
                    entry);
     }

@@ -42,13 +42,31 @@ void ObjectStore::setState(uint32_t handle, SlotState state) {
     if (Slot* s = slot(handle)) s->state = state;
 }
 
-void ObjectStore::release(uint32_t handle) {
+void ObjectStore::release(uint32_t handle, bool keepStorage) {
     Slot* s = slot(handle);
     if (!s) return;
     s->state = SlotState::free;
+    if (keepStorage) this->keepStorage(std::move(s->object));
     s->object = std::monostate{};
     // A slot that has used its last generation is never handed out again.
     if (s->generation < lastGeneration) freeSlots_.push_back(slotOf(handle));
+}
+
+void ObjectStore::keepStorage(Object&& object) {
+    const bool holdsValue = std::visit(
+        [](const auto& box) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(box)>, std::monostate>) {
+                return false;
+            } else {
+                return box.holdsValue();
+            }
+        },
+        object);
+    if (holdsValue) kept_[object.index()].push_back(std::move(object));
+}
+
+void ObjectStore::dropKeptStorage() {
+    for (std::vector<Object>& kept : kept_) kept.clear();
 }
 
 bool sameLiveObjects(const ObjectStore& a, const ObjectStore& b) {

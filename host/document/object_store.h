@@ -3,12 +3,15 @@
 // undo history but its handle reports "not valid" until undo or redo brings it back.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "host/document/art.h"
 #include "host/document/art_style.h"
+#include "host/document/boxed.h"
 #include "host/document/dictionary.h"
 #include "host/document/gradient.h"
 #include "host/document/handle.h"
@@ -18,8 +21,9 @@
 
 namespace nql::doc {
 
-using Object = std::variant<std::monostate, Path, Gradient, ArtStyle, Symbol, Swatch, Dictionary,
-                            StyleParser, PaintField, View>;
+using Object = std::variant<std::monostate, Boxed<Path>, Boxed<Gradient>, Boxed<ArtStyle>,
+                            Boxed<Symbol>, Boxed<Swatch>, Boxed<Dictionary>, Boxed<StyleParser>,
+                            Boxed<PaintField>, Boxed<View>>;
 
 template <ObjectKind K>
 struct ObjectType;
@@ -105,6 +109,18 @@ struct KindOf<View> {
 template <class T>
 using HandleFor = Handle<KindOf<T>::kind>;
 
+// The position of Boxed<T> among the alternatives of Object.
+template <class T, class V = Object>
+struct AlternativeIndex;
+template <class T, class... Ts>
+struct AlternativeIndex<T, std::variant<Ts...>> {
+    static constexpr size_t value = [] {
+        size_t index = 0;
+        (void)((std::is_same_v<Boxed<T>, Ts> ? true : (++index, false)) || ...);
+        return index;
+    }();
+};
+
 enum class SlotState : uint8_t { free, live, detached };
 
 struct Slot {
@@ -128,19 +144,36 @@ class ObjectStore {
     const ObjectOf<K>* find(Handle<K> handle) const {
         const Slot* s = slot(handle.value);
         if (!s || s->state != SlotState::live) return nullptr;
-        return std::get_if<ObjectOf<K>>(&s->object);
+        const auto* box = std::get_if<Boxed<ObjectOf<K>>>(&s->object);
+        return box ? &box->get() : nullptr;
     }
     template <ObjectKind K>
     ObjectOf<K>* find(Handle<K> handle) {
         Slot* s = slot(handle.value);
         if (!s || s->state != SlotState::live) return nullptr;
-        return std::get_if<ObjectOf<K>>(&s->object);
+        auto* box = std::get_if<Boxed<ObjectOf<K>>>(&s->object);
+        return box ? &box->get() : nullptr;
     }
 
     // Live <-> detached; the handle keeps its value.
     void setState(uint32_t handle, SlotState state);
-    // Drops the object; the slot's next object gets a new generation. Stale handles are ignored.
-    void release(uint32_t handle);
+    // Frees the slot; its next object gets a new generation. Stale handles are ignored. With
+    // keepStorage the object's storage is kept for storageFor instead of being destroyed.
+    void release(uint32_t handle, bool keepStorage = false);
+
+    // Storage for a new object of type T, to be overwritten by the caller: kept storage of an
+    // object freed before when there is some, so that a preview that takes back the previous one
+    // and builds the same objects again reuses their memory (and their vectors' capacity).
+    template <class T>
+    Boxed<T> storageFor() {
+        std::vector<Object>& kept = kept_[AlternativeIndex<T>::value];
+        if (kept.empty()) return Boxed<T>(T{});
+        Boxed<T> box = std::get<Boxed<T>>(std::move(kept.back()));
+        kept.pop_back();
+        return box;
+    }
+    void keepStorage(Object&& object);
+    void dropKeptStorage();
 
     // The same handles are live in both, holding equal objects.
     friend bool sameLiveObjects(const ObjectStore& a, const ObjectStore& b);
@@ -148,6 +181,7 @@ class ObjectStore {
   private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;  // reused last-freed first
+    std::array<std::vector<Object>, std::variant_size_v<Object>> kept_;
 };
 
 }  // namespace nql::doc

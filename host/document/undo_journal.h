@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/document/boxed.h"
 #include "host/document/object_store.h"
 #include "host/document/paint_style.h"
 
@@ -35,7 +36,7 @@ struct ListEntry {
     std::vector<uint32_t> saved;
 };
 struct CurrentStyleEntry {
-    PaintStyle saved;
+    Boxed<PaintStyle> saved;
 };
 
 using JournalEntry =

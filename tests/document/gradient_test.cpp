@@ -104,7 +104,7 @@ TEST_F(StopTest, StopsThatCannotBeKeptAreRefused) {
     EXPECT_EQ(doc.setStop(g, 0, {NAN, 50, GrayColor{0}}), refused);
     EXPECT_EQ(doc.setStop(g, 0, {0, INFINITY, GrayColor{0}}), refused);
     EXPECT_EQ(doc.insertStop(g, 1, {0, 50, RgbColor{0, NAN, 0}}), refused);
-    EXPECT_EQ(doc.insertStop(g, 1, {0, 50, GradientFill{g}}), refused);
+    EXPECT_EQ(doc.insertStop(g, 1, {0, 50, fillOf(g)}), refused);
     EXPECT_EQ(doc.stopCount(g).value(), 2u);
 }
 

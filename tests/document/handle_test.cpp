@@ -98,11 +98,11 @@ TEST(HandleTest, StyleReferringToATakenBackGradientIsRefused) {
     const GradientHandle gone = doc.newGradient().value();
     ASSERT_TRUE(doc.takeBackTransaction());
     PaintStyle style = doc.currentStyle();
-    style.fill.color = GradientFill{gone};
+    style.fill.color = fillOf(gone);
 
     EXPECT_EQ(doc.setPathStyle(doc.artAt(0).value(), style), Status(Error::invalidHandle));
     EXPECT_EQ(doc.setCurrentStyle(style), Status(Error::invalidHandle));
-    EXPECT_EQ(doc.setSwatchColor(doc.swatchAt(0).value(), GradientFill{gone}),
+    EXPECT_EQ(doc.setSwatchColor(doc.swatchAt(0).value(), fillOf(gone)),
               Status(Error::invalidHandle));
 }
 

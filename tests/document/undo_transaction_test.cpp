@@ -148,6 +148,26 @@ TEST_F(UndoTransactionTest, TakeBackWorksAgainAndAgainInOneTransaction) {
     }
 }
 
+// The next preview reuses the storage of what the last one made; nothing of it may show.
+TEST_F(UndoTransactionTest, ObjectsMadeAfterATakeBackStartFresh) {
+    ASSERT_TRUE(doc.beginTransaction());
+    const GradientHandle first = doc.newGradient().value();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(doc.insertStop(first, 1, {50, 20, GrayColor{0.5f}}));
+    ASSERT_TRUE(doc.setGradientType(first, GradientType::radial));
+    const ArtHandle shape = doc.newStar(8, {0, 0}, 10, 5).value();
+    ASSERT_TRUE(doc.setOpacity(shape, 0.1f));
+    ASSERT_TRUE(doc.takeBackTransaction());
+
+    Document fresh = before;
+    const GradientHandle again = doc.newGradient().value();
+    const GradientHandle expected = fresh.newGradient().value();
+    const ArtHandle rectangle = doc.newRectangle({0, 0}, 4, 4).value();
+    const ArtHandle expectedRectangle = fresh.newRectangle({0, 0}, 4, 4).value();
+
+    EXPECT_EQ(*doc.gradient(again), *fresh.gradient(expected));
+    EXPECT_EQ(*doc.path(rectangle), *fresh.path(expectedRectangle));
+}
+
 TEST_F(UndoTransactionTest, ClosedTransactionIsOneStepToUndoAndRedo) {
     ASSERT_TRUE(doc.beginTransaction());
     const MadeByCall made = changeEverything(doc);

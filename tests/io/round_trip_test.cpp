@@ -59,17 +59,23 @@ TEST_P(ColorRoundTripTest, ComesBackEverywhere) {
     Color placed = color;
     if (auto* fill = std::get_if<GradientFill>(&placed)) fill->gradient = gradient;
     const bool isFill = std::holds_alternative<GradientFill>(placed);
-    if (!isFill) ASSERT_TRUE(doc.setStop(gradient, 1, {100, 50, placed}));
+    if (!isFill) {
+        ASSERT_TRUE(doc.setStop(gradient, 1, {100, 50, placed}));
+    }
     ASSERT_TRUE(doc.insertSwatch({"S", placed}));
     PaintStyle style{{true, placed}, {true, placed, 2.5f}};
     ASSERT_TRUE(doc.setCurrentStyle(style));
-    ASSERT_TRUE(doc.addPath(Path{{}, false, false, false, false, style}));
+    Path painted;
+    painted.style = style;
+    ASSERT_TRUE(doc.addPath(painted));
     ASSERT_TRUE(doc.addArtStyle({std::nullopt, {{PaintFieldType::fill, placed, {}, {}}}}));
 
     const Document back = parse(format(doc));
 
     const Color expected = inDocument(color, back);
-    if (!isFill) EXPECT_EQ(back.stop(back.gradientAt(0).value(), 1)->color, expected);
+    if (!isFill) {
+        EXPECT_EQ(back.stop(back.gradientAt(0).value(), 1)->color, expected);
+    }
     EXPECT_EQ(back.swatchColor(back.swatchAt(0).value()).value(), expected);
     EXPECT_EQ(back.currentStyle().fill.color, expected);
     const Path& path = *back.path(back.artAt(0).value());
