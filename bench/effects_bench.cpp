@@ -11,6 +11,7 @@
 #include <string>
 
 #include "effects/effects_params.h"
+#include "host/dialogs/dialog_driver.h"
 #include "host/document/shapes.h"
 #include "host/runtime/host_session.h"
 
@@ -61,8 +62,13 @@ struct EngineRig {
         host::PluginRecord& plugin = session.loadPlugin(rampcraftPath());
         session.startup(plugin);
         filter = session.filtersOf(plugin.ref).front();
+        // The block comes from a cancelled dialog, which takes back the preview it opened with,
+        // so that every run below takes back and applies in full.
         (void)session.document().beginTransaction();
+        host::HeadlessDriver cancel(true);
+        session.setDialogDriver(&cancel);
         session.sendFilter(*filter, kSelectorGetParameters);
+        session.setDialogDriver(nullptr);
         EffectsParams& params = *static_cast<EffectsParams*>(*filter->params);
         params.effect = effect;
         params.stopsToAdd = 1;  // Randomized builds stops of a family

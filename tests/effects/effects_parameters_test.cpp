@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "host/dialogs/dialog_driver.h"
 #include "shell/api/core_suites.h"
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Models, EffectsDefaultsByModel,
 
 TEST(EffectsParameters, FirstUseWritesTheDefaultsTheDialogOpensOn) {
     EffectsSession s;
-    ASSERT_EQ(s.openDialog(), kNoError);
+    // Cancel puts back the block as it was before the dialog's own bookkeeping touched it.
+    ASSERT_EQ(s.openDialog(/*cancel=*/true), kStopCode);
     ASSERT_NE(s.filter->params, nullptr);
     EXPECT_EQ(s.session.memory().handleSize(s.filter->params), 392);
     const EffectsParams& p = *s.params();
@@ -127,7 +129,13 @@ TEST(EffectsParameters, ASecondUseKeepsTheStoredValuesAndLaysThePagesOutAfresh) 
     EXPECT_EQ(p.dialogLeft, 10);
     EXPECT_EQ(p.dialogBottom, 320);
     EXPECT_EQ(p.length, 77);
-    EXPECT_EQ(p.shownEffect, kNoShownEffect);
+    // Laid out afresh although the block claimed the pages showed Lines already: page 3 shows,
+    // page 1 does not.
+    ASSERT_FALSE(s.session.shown().empty());
+    std::set<int32_t> shownIds;
+    for (const auto& item : s.session.shown().back().dialog.items) shownIds.insert(item.id);
+    EXPECT_TRUE(shownIds.contains(18));
+    EXPECT_FALSE(shownIds.contains(8));
 }
 
 TEST(EffectsParameters, OkKeepsTheEditsAndTheCollectedSelection) {
@@ -190,8 +198,11 @@ TEST(EffectsParameters, AFailedUndoOnCancelKeepsTheCancelledValues) {
     ASSERT_EQ(s.openDialog(), kNoError);
     s.commit();
     EffectsParams& p = *s.params();
-    s.session.faults().arm("AI Undo Suite.undoFilterChanges", kHostFailureCode, 1);
-    const NqlResult result = runDialog(s, true, [&] { p.effect = kEffectLightness; });
+    const NqlResult result = runDialog(s, true, [&] {
+        p.effect = kEffectLightness;
+        // The first preview has taken its undo; the next one is the cancel's.
+        s.session.faults().arm("AI Undo Suite.undoFilterChanges", kHostFailureCode, 1);
+    });
     EXPECT_EQ(result, kHostFailureCode);
     EXPECT_EQ(p.effect, kEffectLightness);
 }

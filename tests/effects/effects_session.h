@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "host/document/document.h"
 #include "host/runtime/host_session.h"
 #include "shell/plugin_globals.h"
+#include "tests/effects/dialog_user.h"
 
 namespace nql::testing {
 
@@ -44,9 +46,13 @@ class EffectsSession {
     doc::SwatchHandle addSwatch(doc::Color color);
 
     // Opens the filter call (one undo transaction) and answers "AI Get Parameters" with OK, or
-    // Cancel; the dialog's initialisation collects the selection.
+    // Cancel; the dialog's initialisation collects the selection and runs the first preview.
     NqlResult openDialog(bool cancel = false);
-    // openDialog with OK; the block the plug-in keeps, for the test to set before "AI Go".
+    // Opens the filter call and the dialog, lets `actions` play the user, then presses OK (or
+    // Cancel) unless the actions ended the dialog.
+    NqlResult useDialog(const std::function<void(DialogUser&)>& actions, bool cancel = false);
+    // The dialog with "Preview" turned off, then OK: the block the plug-in keeps, for the test
+    // to set before "AI Go", which then takes the first preview back and runs on it.
     EffectsParams& acceptDialog();
     // The plug-in's parameter block; null before the first "AI Get Parameters".
     EffectsParams* params();

@@ -266,17 +266,19 @@ INSTANTIATE_TEST_SUITE_P(Draws, RandomBlend,
 TEST(FinalRun, AfterAPreviewedChangeKeepsTheDocumentAndReleasesTheCache) {
     EffectsSession s;
     const auto art = s.addGradientPath(s.addGradient(evenStops(3)));
-    const doc::Path before = s.pathOf(art);
+    const size_t gradientsBefore = s.document().gradientCount();
+    ASSERT_EQ(s.openDialog(), kNoError);  // OK on the first preview
+    EffectsParams& p = *s.params();
+    ASSERT_EQ(p.previewBuilt, 1);
+    const doc::Path previewed = s.pathOf(art);
     const size_t gradients = s.document().gradientCount();
-    EffectsParams& p = s.acceptDialog();
-    p.effect = kEffectShiftStops;
-    p.previewBuilt = 1;  // what the dialog leaves when its last change ran a preview
+    ASSERT_EQ(gradients, gradientsBefore + 1);  // the preview's new gradient
     s.script({});
     ASSERT_EQ(s.go(), kNoError);
     s.expectAllDrawsMade();
     EXPECT_EQ(p.previewBuilt, 0);
     EXPECT_EQ(p.finalRun, 1);
-    EXPECT_EQ(s.pathOf(art), before);
+    EXPECT_EQ(s.pathOf(art), previewed);
     EXPECT_EQ(s.document().gradientCount(), gradients);
     EXPECT_EQ(s.globals()->selectedCount, -1);
     EXPECT_EQ(s.session.memory().handleCount(), 1u);  // the parameter block alone
@@ -304,8 +306,8 @@ TEST(FinalRun, WithoutAPreviewTakesBackWhatTheCallLeftThenAppliesOnce) {
 TEST(FailingRuns, AFailedUndoChangesNothingAndReleasesTheCache) {
     EffectsSession s;
     const auto art = s.addGradientPath(s.addGradient(evenStops(3)));
-    const doc::Path before = s.pathOf(art);
     s.acceptDialog();
+    const doc::Path before = s.pathOf(art);  // the dialog's first preview is still there
     s.session.faults().arm("AI Undo Suite.undoFilterChanges", kHostFailureCode, 1);
     s.script({});
     EXPECT_EQ(s.go(), kNoError);  // "AI Go" is always answered with success

@@ -1,0 +1,60 @@
+// The effects dialog's common notifier with its row switches and preview, OK and the view zoom.
+#include "effects/dialog_procs.h"
+#include "effects/dialog_tables.h"
+#include "effects/effects_engine.h"
+#include "shell/suites.h"
+
+namespace {
+
+// Each switched row follows its flag, on whichever page its controls are.
+void applyRowSwitches(DialogRef dialog, const EffectsParams& p) {
+    for (const RowSwitch& row : kRowSwitches) {
+        const int32_t enabled = fieldAt<int32_t>(p, row.flag);
+        for (int32_t id : row.ids) sItem->enable(sDialog->getItem(dialog, id), enabled);
+    }
+}
+
+}  // namespace
+
+void onControlChanged(ItemRef item, NotifierRef notifier) {
+    const DialogRef dialog = sItem->getDialog(item);
+    EffectsParams& p = paramsOfItem(item);
+    sItem->defaultNotify(item, notifier);  // a check box, radio button or popup takes its input
+    p.finalRun = 0;
+    readControlsIntoParams(dialog, p);
+    applyRowSwitches(dialog, p);
+    if (p.shownEffect != p.effect) {
+        // The page button lays out the active page again, now for the new effect.
+        sItem->sendNotify(sDialog->getItem(dialog, pageRow(p.activePage).buttonId),
+                          kUserChangedNotifier);
+    }
+    if (p.preview == 1) {
+        p.previewBuilt = 1;
+        runEffects(p);  // takes back the last preview first; its code changes nothing here
+    } else {
+        p.previewBuilt = 0;
+    }
+}
+
+void onOkButton(ItemRef item, NotifierRef notifier) {
+    const DialogRef dialog = sItem->getDialog(item);
+    EffectsParams& p = paramsOfItem(item);
+    sItem->defaultNotify(item, notifier);  // ends the dialog with 1
+    DialogRect bounds{};
+    sDialog->getBoundsRect(dialog, &bounds);
+    p.dialogLeft = bounds.left;
+    p.dialogTop = bounds.top;
+    p.dialogRight = bounds.right;
+    p.dialogBottom = bounds.bottom;
+    p.dialogBoundsValid = 1;
+}
+
+void onViewZoomChanged(ItemRef item, NotifierRef notifier) {
+    EffectsParams& p = paramsOfItem(item);
+    // The host commits a typed number only through the default handling; nothing previews.
+    sItem->defaultNotify(item, notifier);
+    p.viewZoom = sItem->getRealValue(sDialog->getItem(sItem->getDialog(item), kViewZoomSpinEditId));
+    ViewRef view{0};
+    sDocumentView->getNthView(0, &view);
+    sDocumentView->setViewZoom(view, p.viewZoom * 0.01f);
+}

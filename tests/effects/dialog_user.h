@@ -1,0 +1,64 @@
+// A person at the open effects dialog: actions through the host's dialog manager exactly as
+// clicks and typing would arrive, and looks at what the dialog shows.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "effects/effects_params.h"
+#include "host/dialogs/dialog_manager.h"
+
+namespace nql::testing {
+
+class DialogUser {
+  public:
+    DialogUser(host::DialogManager& manager, host::Dialog& dialog)
+        : manager(manager), dialog(dialog) {}
+
+    host::DialogManager& manager;
+    host::Dialog& dialog;
+
+    // The first item with the id, or the push button with the caption; a test failure if none.
+    host::DialogItem& item(int32_t id);
+    host::DialogItem& button(const std::string& caption);
+
+    void click(int32_t id) { manager.click(item(id).ref); }
+    void clickButton(const std::string& caption) { manager.click(button(caption).ref); }
+    void set(int32_t id, bool on) { manager.setState(item(id).ref, on); }
+    void type(int32_t id, double number) { manager.type(item(id).ref, number); }
+    void choose(int32_t id, size_t entry) { manager.choose(item(id).ref, entry); }
+    // A press on a pick button at a point of the first view.
+    void pick(int32_t id, int32_t h, int32_t v, uint32_t modifiers = kTrackMouseDown) {
+        manager.track(item(id).ref, h, v, modifiers);
+    }
+    void ok() { manager.accept(dialog); }
+
+    // The block the dialog works on, its user data (the filter record holds it only once the
+    // first use has returned).
+    EffectsParams& params() { return *static_cast<EffectsParams*>(dialog.userData); }
+
+    double value(int32_t id) { return item(id).number.value; }
+    bool state(int32_t id) { return item(id).state; }
+    bool enabled(int32_t id) { return item(id).enabled; }
+    bool visible(int32_t id) { return item(id).visible; }
+    // The identifier of the popup's selected entry, if one is.
+    std::optional<int32_t> selected(int32_t id);
+    // Ids of the items shown.
+    std::set<int32_t> visibleIds();
+};
+
+// Item ids written as inclusive ranges, {{21, 24}, {44, 44}}, expanded in order.
+std::vector<int32_t> idRanges(std::initializer_list<std::pair<int32_t, int32_t>> ranges);
+std::set<int32_t> idSet(std::initializer_list<std::pair<int32_t, int32_t>> ranges);
+std::set<int32_t> operator+(std::set<int32_t> a, const std::set<int32_t>& b);
+
+// The controls every page shows: OK, Cancel, Shuffle and Tumble, Preview, the view zoom, the
+// effect and presets popups, the page buttons and their captions.
+std::set<int32_t> alwaysShown();
+
+}  // namespace nql::testing
