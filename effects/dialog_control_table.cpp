@@ -170,7 +170,7 @@ const PushButtonRow kPushButtons[4] = {
     {kOkItemId, {400, 10, 480, 30}, "OK", onOkButton},
     {kCancelItemId, {400, 40, 480, 60}, "Cancel", nullptr},
     {106, {400, 70, 480, 90}, "Shuffle", onControlChanged},
-    {106, {400, 100, 480, 120}, "Tumble", nullptr},
+    {106, {400, 100, 480, 120}, "Tumble", onTumble},
 };
 
 const FlagRow kCheckBoxes[39] = {

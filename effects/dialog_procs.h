@@ -16,6 +16,9 @@ void onOkButton(ItemRef item, NotifierRef notifier);
 void onViewZoomChanged(ItemRef item, NotifierRef notifier);
 // The eight pick buttons: a value from the pointer over the document. Answers 1.
 int32_t onPickTrack(ItemRef item, TrackerRef tracker);
+// The presets popup and "Tumble": many fields at once, then the page refresh.
+void onPresetChosen(ItemRef item, NotifierRef notifier);
+void onTumble(ItemRef item, NotifierRef notifier);
 
 // The block of the dialog an item belongs to (the dialog's user data).
 EffectsParams& paramsOfItem(ItemRef item);
@@ -26,6 +29,8 @@ struct SpinEditRow;
 void writeSpinEdit(ItemRef item, const SpinEditRow& row, const EffectsParams& params);
 // Every bound control from its field, except the view zoom and the presets and effect popups.
 void writeParamsToControls(DialogRef dialog, const EffectsParams& params);
+// Selects the effect popup's entry for `effect`.
+void showEffectInPopup(DialogRef dialog, const EffectsParams& params);
 // Notifies the active page's first value control, as if the user had changed it: the controls
 // are read back, the pages laid out if the effect changed, and the preview runs.
 void refreshActivePage(DialogRef dialog, const EffectsParams& params);

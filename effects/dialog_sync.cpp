@@ -74,3 +74,7 @@ void writeParamsToControls(DialogRef dialog, const EffectsParams& params) {
     for (const FlagRow& row : kCheckBoxes) writeFlag(dialog, row, params);
     for (const FlagRow& row : kRadioButtons) writeFlag(dialog, row, params);
 }
+
+void showEffectInPopup(DialogRef dialog, const EffectsParams& params) {
+    writePopup(dialog, kEffectPopupId, params);
+}

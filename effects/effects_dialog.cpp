@@ -81,7 +81,10 @@ NqlResult initEffectsDialog(DialogRef dialog) {
 
     for (const SpinEditRow& row : kSpinEdits) createSpinEdit(dialog, row, p);
     for (const TextRow& row : kTexts) createText(dialog, row.id, row.bounds, row.caption);
-    for (const PopupRow& row : kPopups) createControl(dialog, row.id, kPopupListType, row.bounds);
+    for (const PopupRow& row : kPopups) {
+        const ItemRef popup = createControl(dialog, row.id, kPopupListType, row.bounds);
+        if (row.id == kPresetPopupId) sItem->setNotifyProc(popup, onPresetChosen);
+    }
     for (const PickButtonRow& row : kPickButtons) {
         sItem->setTrackProc(createControl(dialog, row.id, kPicturePushButtonType, row.bounds),
                             onPickTrack);

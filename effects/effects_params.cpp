@@ -2,24 +2,26 @@
 
 #include "shell/suites.h"
 
-void applyEffectsDefaults(EffectsParams& params) {
-    // An RGB document counts channels in 0..255, every other model in percent.
+ColorModelValues documentColorValues() {
     int16_t colorModel = kColorModelGray;
-    sDocument->getColorModel(&colorModel);  // a model that cannot be read counts as not RGB
+    sDocument->getColorModel(&colorModel);
     const bool rgb = colorModel == kColorModelRgb;
-    const float colorScale = rgb ? 255.0f : 100.0f;
-    const float colorValue = rgb ? 255.0f : 0.0f;
+    return {rgb ? 255.0f : 100.0f, rgb ? 255.0f : 0.0f};
+}
+
+void applyEffectsDefaults(EffectsParams& params) {
+    const ColorModelValues color = documentColorValues();
 
     params.fade = -1.0f;
     params.minimumStop = 0.0f;
     params.maximumStop = 100.0f;
-    for (float& value : params.invertValue) value = colorScale;
+    for (float& value : params.invertValue) value = color.scale;
     params.lineZoom = 100.0f;
     params.lightPercent = 100.0f;
     for (float& value : params.colorsValue) value = 0.0f;
     params.rampGap = 10.0f;
     params.colorSpread = 1000.0f;
-    for (float& value : params.replaceValue) value = colorValue;
+    for (float& value : params.replaceValue) value = color.value;
     params.addToValue = 0.0f;
     params.shiftStops = 5.0f;
     params.useSwatch = 0;

@@ -111,6 +111,15 @@ struct EffectsParams {
     int32_t dialogBottom;
 };
 
+// The two colour defaults of the document's colour model: an RGB document counts channels in
+// 0..255, every other model in percent.
+struct ColorModelValues {
+    float scale;  // the full channel value: 255 or 100
+    float value;  // 255 for RGB, else 0
+};
+// Reads the colour model now; a model that cannot be read counts as not RGB.
+ColorModelValues documentColorValues();
+
 // Writes every default into a new block; the colour values follow the document's colour model.
 void applyEffectsDefaults(EffectsParams& params);
 // The values the presets popup starts from: the defaults again, except for the dialog's own
