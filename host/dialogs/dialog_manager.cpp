@@ -45,6 +45,7 @@ ItemRef DialogManager::addItem(Dialog& dialog, DialogItem item) {
         listItems_[item.list.id] = item.ref;
     }
     dialog.items.push_back(item.ref);
+    dialog.firstWithId.try_emplace(item.id, item.ref);
     items_.emplace(item.ref.id, std::move(item));
     return dialog.items.back();
 }
@@ -133,10 +134,8 @@ DialogItem* DialogManager::item(ItemRef ref) {
 ItemRef DialogManager::itemById(DialogRef dialogRef, int32_t id) const {
     auto found = dialogs_.find(dialogRef.id);
     if (found == dialogs_.end()) return ItemRef{0};
-    for (ItemRef ref : found->second->items) {
-        if (items_.at(ref.id).id == id) return ref;
-    }
-    return ItemRef{0};
+    auto item = found->second->firstWithId.find(id);
+    return item == found->second->firstWithId.end() ? ItemRef{0} : item->second;
 }
 
 std::vector<DialogItem*> DialogManager::items(const Dialog& dialog) {

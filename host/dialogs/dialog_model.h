@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -75,6 +76,7 @@ struct Dialog {
     DialogRect bounds{};  // where the dialog is, in screen units
     void* userData = nullptr;
     std::vector<ItemRef> items;  // in creation order
+    std::map<int32_t, ItemRef> firstWithId;  // look-up by id finds the first made
     bool open = false;
     int32_t itemHit = 0;
 };
