@@ -1,36 +1,11 @@
 #include "tests/effects/effects_session.h"
 
-#include <cstdlib>
 #include <variant>
 
 #include "host/document/shapes.h"
+#include "tests/support/built_plugins.h"
 
 namespace nql::testing {
-
-namespace {
-
-std::string rampcraftPath() {
-    const char* folder = std::getenv("NQL_PLUGIN_DIR");
-    return std::string(folder != nullptr ? folder : NQL_BUILT_PLUGIN_DIR) + "/QP27_Rampcraft.aip";
-}
-
-}  // namespace
-
-doc::GradientStop rgbStop(float rampPoint, float r, float g, float b, float midPoint) {
-    return {rampPoint, midPoint, doc::RgbColor{r, g, b}};
-}
-
-doc::GradientStop cmykStop(float rampPoint, float c, float m, float y, float k, float midPoint) {
-    return {rampPoint, midPoint, doc::CmykColor{c, m, y, k}};
-}
-
-doc::GradientStop grayStop(float rampPoint, float gray, float midPoint) {
-    return {rampPoint, midPoint, doc::GrayColor{gray}};
-}
-
-doc::GradientStop customStop(float rampPoint, const std::string& ink, float tint) {
-    return {rampPoint, 50, doc::CustomColor{ink, tint}};
-}
 
 std::vector<doc::GradientStop> evenStops(int count) {
     std::vector<doc::GradientStop> stops;
@@ -40,17 +15,6 @@ std::vector<doc::GradientStop> evenStops(int count) {
         stops.push_back(rgbStop(position, shade, 0.5f, 1.0f - shade));
     }
     return stops;
-}
-
-std::vector<float> channelsOf(const doc::Color& color) {
-    if (const auto* rgb = std::get_if<doc::RgbColor>(&color))
-        return {rgb->red, rgb->green, rgb->blue};
-    if (const auto* cmyk = std::get_if<doc::CmykColor>(&color)) {
-        return {cmyk->cyan, cmyk->magenta, cmyk->yellow, cmyk->black};
-    }
-    if (const auto* gray = std::get_if<doc::GrayColor>(&color)) return {gray->gray};
-    if (const auto* custom = std::get_if<doc::CustomColor>(&color)) return {custom->tint};
-    return {};
 }
 
 void expectStop(const doc::GradientStop& actual, const doc::GradientStop& expected,
@@ -75,11 +39,9 @@ void expectStops(const std::vector<doc::GradientStop>& actual,
 }
 
 EffectsSession::EffectsSession(doc::ColorModel model) {
-    session.openDocument(doc::Document(model));
-    plugin = &session.loadPlugin(rampcraftPath());
-    EXPECT_EQ(session.startup(*plugin), kNoError);
-    const auto filters = session.filtersOf(plugin->ref);
-    if (!filters.empty()) filter = filters.front();
+    const StartedPlugin started = startBuiltPlugin(session, model, "QP27_Rampcraft.aip");
+    plugin = started.plugin;
+    filter = started.filter;
 }
 
 EffectsSession::~EffectsSession() {

@@ -14,14 +14,9 @@
 #include "host/runtime/host_session.h"
 #include "shell/plugin_globals.h"
 #include "tests/effects/dialog_user.h"
+#include "tests/support/gradient_stops.h"
 
 namespace nql::testing {
-
-doc::GradientStop rgbStop(float rampPoint, float r, float g, float b, float midPoint = 50);
-doc::GradientStop cmykStop(float rampPoint, float c, float m, float y, float k,
-                           float midPoint = 50);
-doc::GradientStop grayStop(float rampPoint, float gray, float midPoint = 50);
-doc::GradientStop customStop(float rampPoint, const std::string& ink, float tint);
 
 // `count` RGB stops spread evenly from 0 to 100, stop i coloured (i/10, 0.5, 1 - i/10).
 std::vector<doc::GradientStop> evenStops(int count);
@@ -73,9 +68,6 @@ class EffectsSession {
   private:
     size_t scriptedDraws_ = 0;
 };
-
-// Channel access on the model's colours, for checks.
-std::vector<float> channelsOf(const doc::Color& color);
 
 // Same position, midpoint, colour kind and channels (within a single-precision rounding).
 void expectStop(const doc::GradientStop& actual, const doc::GradientStop& expected,

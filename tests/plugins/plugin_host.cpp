@@ -1,13 +1,6 @@
 #include "tests/plugins/plugin_host.h"
 
-#include <cstdlib>
-
 namespace nql::testing {
-
-std::string pluginPath(const std::string& fileName) {
-    const char* folder = std::getenv("NQL_PLUGIN_DIR");
-    return std::string(folder != nullptr ? folder : NQL_BUILT_PLUGIN_DIR) + "/" + fileName;
-}
 
 std::string fixturePath(const std::string& fileName) {
     return std::string(NQL_BUILT_FIXTURE_DIR) + "/" + fileName;

@@ -9,11 +9,11 @@
 
 #include "host/runtime/host_session.h"
 #include "shell/plugin_globals.h"
+#include "tests/support/built_plugins.h"
 
 namespace nql::testing {
 
-// The built plug-in folder, or the folder of test-only plug-ins.
-std::string pluginPath(const std::string& fileName);
+// The folder of test-only plug-ins (pluginPath names the real ones).
 std::string fixturePath(const std::string& fileName);
 
 struct DeliverableCase {

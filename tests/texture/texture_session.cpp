@@ -3,45 +3,9 @@
 #include <stdexcept>
 #include <variant>
 
-#include <cstdlib>
+#include "tests/support/built_plugins.h"
 
 namespace nql::testing {
-
-namespace {
-
-std::string weftblendPath() {
-    const char* folder = std::getenv("NQL_PLUGIN_DIR");
-    return std::string(folder != nullptr ? folder : NQL_BUILT_PLUGIN_DIR) + "/QP27_Weftblend.aip";
-}
-
-}  // namespace
-
-doc::GradientStop rgbStop(float rampPoint, float r, float g, float b, float midPoint) {
-    return {rampPoint, midPoint, doc::RgbColor{r, g, b}};
-}
-
-doc::GradientStop cmykStop(float rampPoint, float c, float m, float y, float k, float midPoint) {
-    return {rampPoint, midPoint, doc::CmykColor{c, m, y, k}};
-}
-
-doc::GradientStop grayStop(float rampPoint, float gray, float midPoint) {
-    return {rampPoint, midPoint, doc::GrayColor{gray}};
-}
-
-doc::GradientStop customStop(float rampPoint, const std::string& ink, float tint) {
-    return {rampPoint, 50, doc::CustomColor{ink, tint}};
-}
-
-std::vector<float> channelsOf(const doc::Color& color) {
-    if (const auto* rgb = std::get_if<doc::RgbColor>(&color))
-        return {rgb->red, rgb->green, rgb->blue};
-    if (const auto* cmyk = std::get_if<doc::CmykColor>(&color)) {
-        return {cmyk->cyan, cmyk->magenta, cmyk->yellow, cmyk->black};
-    }
-    if (const auto* gray = std::get_if<doc::GrayColor>(&color)) return {gray->gray};
-    if (const auto* custom = std::get_if<doc::CustomColor>(&color)) return {custom->tint};
-    return {};
-}
 
 std::vector<float> lineDraws(int channels, int passes, float pass, float sign, float amount) {
     std::vector<float> draws;
@@ -85,11 +49,9 @@ void append(std::vector<float>& draws, const std::vector<float>& more) {
 }
 
 TextureSession::TextureSession(doc::ColorModel model, std::vector<doc::GradientStop> stops) {
-    session.openDocument(doc::Document(model));
-    plugin = &session.loadPlugin(weftblendPath());
-    EXPECT_EQ(session.startup(*plugin), kNoError);
-    const auto filters = session.filtersOf(plugin->ref);
-    if (!filters.empty()) filter = filters.front();
+    const StartedPlugin started = startBuiltPlugin(session, model, "QP27_Weftblend.aip");
+    plugin = started.plugin;
+    filter = started.filter;
     if (!stops.empty()) {
         source = addGradient(std::move(stops));
         doc::GradientFill fill;

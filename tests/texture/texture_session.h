@@ -10,18 +10,10 @@
 
 #include "host/document/document.h"
 #include "host/runtime/host_session.h"
+#include "tests/support/gradient_stops.h"
 #include "texture/texture_params.h"
 
 namespace nql::testing {
-
-doc::GradientStop rgbStop(float rampPoint, float r, float g, float b, float midPoint = 50);
-doc::GradientStop cmykStop(float rampPoint, float c, float m, float y, float k,
-                           float midPoint = 50);
-doc::GradientStop grayStop(float rampPoint, float gray, float midPoint = 50);
-doc::GradientStop customStop(float rampPoint, const std::string& ink, float tint);
-
-// The channels of a model colour: gray; red, green, blue; cyan .. black; a custom colour's tint.
-std::vector<float> channelsOf(const doc::Color& color);
 
 // Draws of the line gradient builder with every pass let through (create chance 1): one per end
 // stop and per pass, two per channel of every jittered stop. `pass` and `sign` are the values
