@@ -2,29 +2,17 @@
 // file and lists it as it lists its own build, but runs none of its code.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "tests/cli/nql_process.h"
+
 namespace {
 
-struct CommandRun {
-    int status;
-    std::string output;
-};
-
-CommandRun nql(const std::string& arguments) {
-    const std::string command = std::string(NQL_BUILT_BIN) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using nql::testing::NqlOutcome;
+using nql::testing::runNql;
 
 std::filesystem::path windowsPlugin(const std::string& file) {
     const char* dir = std::getenv("NQL_WINDOWS_BIN_DIR");
@@ -49,8 +37,8 @@ TEST_P(WindowsLibraryInfo, ListsTheSameResourcesAsTheLinuxBuild) {
     if (!std::filesystem::exists(dll)) {
         GTEST_SKIP() << "no Windows build at " << dll << " (scripts/build-windows.sh makes it)";
     }
-    const CommandRun windows = nql("info '" + dll.string() + "'");
-    const CommandRun linux = nql(std::string("info ") + GetParam());
+    const NqlOutcome windows = runNql("info '" + dll.string() + "'");
+    const NqlOutcome linux = runNql(std::string("info ") + GetParam());
     ASSERT_EQ(windows.status, 0) << windows.output;
     ASSERT_EQ(linux.status, 0) << linux.output;
     EXPECT_TRUE(windows.output.starts_with(dll.filename().string() + "  (" + dll.string() + ")\n"))
@@ -66,7 +54,7 @@ TEST_P(WindowsLibraryInfo, OtherVerbsRefuseToRunIt) {
     if (!std::filesystem::exists(dll)) {
         GTEST_SKIP() << "no Windows build at " << dll << " (scripts/build-windows.sh makes it)";
     }
-    const CommandRun about = nql("about '" + dll.string() + "'");
+    const NqlOutcome about = runNql("about '" + dll.string() + "'");
     EXPECT_EQ(about.status, 1) << about.output;
     EXPECT_NE(about.output.find("a library of another platform"), std::string::npos)
         << about.output;
