@@ -4,10 +4,6 @@
 
 #include "shell/suites.h"
 
-float drawRandom() {
-    return sRandom->nextRandom();
-}
-
 float drawSign() {
     return drawRandom() > 0.5f ? -1.0f : 1.0f;
 }

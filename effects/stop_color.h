@@ -6,6 +6,7 @@
 
 #include "shell/api/document_types.h"
 #include "shell/api/result_codes.h"
+#include "shell/random_draw.h"  // drawRandom: one draw of the host's random operation
 
 // Single-precision constants the arithmetic is defined with.
 inline constexpr float kOneThird = 0.33333334f;
@@ -18,8 +19,6 @@ inline constexpr float kPercentChannelScale = 0.01f;
 inline constexpr float kLowestMidPoint = 13.0f;
 inline constexpr float kHighestMidPoint = 87.0f;
 
-// One fresh draw of the host's random operation, 0 to 1.
-float drawRandom();
 // A sign draw: -1 when the draw is above 0.5, else +1.
 float drawSign();
 

@@ -1,6 +1,6 @@
 #include "texture/gradient_fill.h"
 
-#include "texture/random_draw.h"
+#include "shell/random_draw.h"
 
 FillPlacement prepareGradientFill(PathStyle& style, GradientRef gradient, const LineSettings& line,
                                   float baseLength) {

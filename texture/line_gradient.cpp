@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "shell/random_draw.h"
 #include "shell/suites.h"
-#include "texture/random_draw.h"
 
 bool prepareSpacing(LineSettings& line) {
     if (line.minStop > line.maxStop) std::swap(line.minStop, line.maxStop);

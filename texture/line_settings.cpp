@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "texture/random_draw.h"
+#include "shell/random_draw.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "texture/overlay_colours.h"
 
-#include "texture/random_draw.h"
+#include "shell/random_draw.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "shell/random_draw.h"
 #include "shell/suites.h"
-#include "texture/random_draw.h"
 
 namespace {
 

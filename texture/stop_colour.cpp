@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "texture/random_draw.h"
+#include "shell/random_draw.h"
 
 // Channel index 1 of every kind must be the custom colour's tint.
 static_assert(offsetof(Color, custom.tint) == offsetof(Color, values[1]));

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "texture/random_draw.h"
+#include "shell/random_draw.h"
 
 namespace {
 

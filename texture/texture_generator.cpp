@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/random_draw.h"
 #include "shell/suites.h"
 #include "texture/fill_combine.h"
 #include "texture/gradient_fill.h"
@@ -9,7 +10,6 @@
 #include "texture/line_gradient.h"
 #include "texture/overlay_colours.h"
 #include "texture/paint_fields.h"
-#include "texture/random_draw.h"
 #include "texture/stop_operations.h"
 #include "texture/texture_shape.h"
 

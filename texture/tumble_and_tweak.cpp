@@ -1,9 +1,9 @@
 // "Tumble" resets most texture settings and randomises a broad selection of them; "Tweak"
 // randomises only the geometry of the two line gradients. The size, shape, link, gradient types,
 // "[R]" boxes, preview, view zoom, page and preset stay as they are in both.
+#include "shell/random_settings.h"
 #include "shell/suites.h"
 #include "texture/dialog_procs.h"
-#include "texture/random_settings.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-// The draws of "Tumble" and "Tweak": each helper makes its draws of the host's random operation
-// in the order written, one call per r, so a step reads as the formula it computes.
+// The draws of the dialogs' "Tumble" and "Tweak": each helper makes its draws of the host's random
+// operation in the order written, one call per r, so a step reads as the formula it computes.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 
-#include "texture/random_draw.h"
+#include "shell/random_draw.h"
 
 // "If 100·r > threshold": the draw decides the step and serves nothing else.
 inline bool drawAbove(float threshold) {

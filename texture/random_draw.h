@@ -1,9 +1,0 @@
-// One fresh draw of the host's random generator: a uniform real from 0 to 1. Every draw of the
-// texture generator goes through here, so the order of the calls is the order of the draws.
-#pragma once
-
-#include "shell/suites.h"
-
-inline float drawRandom() {
-    return sRandom->nextRandom();
-}
