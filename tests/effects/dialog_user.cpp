@@ -1,21 +1,6 @@
 #include "tests/effects/dialog_user.h"
 
-#include <stdexcept>
-
 namespace nql::testing {
-
-host::DialogItem& DialogUser::item(int32_t id) {
-    host::DialogItem* found = manager.item(manager.itemById(dialog.ref, id));
-    if (found == nullptr) throw std::logic_error("no item " + std::to_string(id));
-    return *found;
-}
-
-host::DialogItem& DialogUser::button(const std::string& caption) {
-    for (host::DialogItem* candidate : manager.items(dialog)) {
-        if (candidate->type == kTextPushButtonType && candidate->text == caption) return *candidate;
-    }
-    throw std::logic_error("no push button " + caption);
-}
 
 std::optional<int32_t> DialogUser::selected(int32_t id) {
     const host::DialogItem& popup = item(id);

@@ -12,30 +12,16 @@
 
 #include "effects/effects_params.h"
 #include "host/dialogs/dialog_manager.h"
+#include "tests/support/dialog_person.h"
 
 namespace nql::testing {
 
-class DialogUser {
+class DialogUser : public DialogPerson {
   public:
-    DialogUser(host::DialogManager& manager, host::Dialog& dialog)
-        : manager(manager), dialog(dialog) {}
+    using DialogPerson::DialogPerson;
 
-    host::DialogManager& manager;
-    host::Dialog& dialog;
-
-    // The first item with the id, or the push button with the caption; a test failure if none.
-    host::DialogItem& item(int32_t id);
-    host::DialogItem& button(const std::string& caption);
-
-    void click(int32_t id) { manager.click(item(id).ref); }
     void clickButton(const std::string& caption) { manager.click(button(caption).ref); }
     void set(int32_t id, bool on) { manager.setState(item(id).ref, on); }
-    void type(int32_t id, double number) { manager.type(item(id).ref, number); }
-    void choose(int32_t id, size_t entry) { manager.choose(item(id).ref, entry); }
-    // A press on a pick button at a point of the first view.
-    void pick(int32_t id, int32_t h, int32_t v, uint32_t modifiers = kTrackMouseDown) {
-        manager.track(item(id).ref, h, v, modifiers);
-    }
     void ok() { manager.accept(dialog); }
 
     // The block the dialog works on, its user data (the filter record holds it only once the

@@ -90,35 +90,11 @@ NqlResult EffectsSession::openDialog(bool cancel) {
     return result;
 }
 
-namespace {
-
-class ActingDriver : public host::DialogDriver {
-  public:
-    ActingDriver(const std::function<void(DialogUser&)>& actions, bool cancel)
-        : actions_(actions), cancel_(cancel) {}
-    void drive(host::DialogManager& manager, host::Dialog& dialog) override {
-        DialogUser user(manager, dialog);
-        actions_(user);
-        if (!dialog.open) return;
-        if (cancel_) {
-            manager.cancel(dialog);
-        } else {
-            manager.accept(dialog);
-        }
-    }
-
-  private:
-    const std::function<void(DialogUser&)>& actions_;
-    bool cancel_;
-};
-
-}  // namespace
-
 NqlResult EffectsSession::useDialog(const std::function<void(DialogUser&)>& actions, bool cancel) {
     if (!document().transactionOpen()) {
         EXPECT_TRUE(document().beginTransaction().ok());
     }
-    ActingDriver driver(actions, cancel);
+    PlayingDriverOf<DialogUser> driver(actions, cancel);
     session.setDialogDriver(&driver);
     const NqlResult result = session.sendFilter(*filter, kSelectorGetParameters);
     session.setDialogDriver(nullptr);

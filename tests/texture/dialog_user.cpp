@@ -1,24 +1,8 @@
 #include "tests/texture/dialog_user.h"
 
 #include <cstring>
-#include <stdexcept>
 
 namespace nql::testing {
-
-host::DialogItem& DialogUser::item(int32_t id) {
-    host::DialogItem* found = manager.item(manager.itemById(dialog.ref, id));
-    if (found == nullptr) throw std::logic_error("no item " + std::to_string(id));
-    return *found;
-}
-
-host::DialogItem& DialogUser::button(const std::string& caption) {
-    for (host::DialogItem* candidate : manager.items(dialog)) {
-        if (candidate->type == kTextPushButtonType && candidate->text == caption) {
-            return *candidate;
-        }
-    }
-    throw std::logic_error("no push button " + caption);
-}
 
 std::string DialogUser::selectedText(int32_t id) {
     const host::DialogItem& popup = item(id);
@@ -31,17 +15,6 @@ std::vector<int32_t> DialogUser::shownIds() {
         if (candidate->visible) ids.push_back(candidate->id);
     }
     return ids;
-}
-
-void PlayingDriver::drive(host::DialogManager& manager, host::Dialog& dialog) {
-    DialogUser user(manager, dialog);
-    if (play_) play_(user);
-    if (!dialog.open) return;
-    if (cancel_) {
-        manager.cancel(dialog);
-    } else {
-        manager.accept(dialog);
-    }
 }
 
 void useUnusualSettings(TextureParams& p) {

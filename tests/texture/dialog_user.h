@@ -9,33 +9,21 @@
 #include <vector>
 
 #include "host/dialogs/dialog_manager.h"
+#include "tests/support/dialog_person.h"
 #include "tests/texture/texture_session.h"
 
 namespace nql::testing {
 
-class DialogUser {
+class DialogUser : public DialogPerson {
   public:
-    DialogUser(host::DialogManager& manager, host::Dialog& dialog)
-        : manager(manager), dialog(dialog) {}
-
-    host::DialogManager& manager;
-    host::Dialog& dialog;
+    using DialogPerson::DialogPerson;
 
     // The block the dialog edits.
     TextureParams& params() { return *static_cast<TextureParams*>(dialog.userData); }
 
-    // The first item with the id, or the push button with the caption; throws when there is none.
-    host::DialogItem& item(int32_t id);
-    host::DialogItem& button(const std::string& caption);
-
-    void click(int32_t id) { manager.click(item(id).ref); }
+    using DialogPerson::click;
     void click(const std::string& caption) { manager.click(button(caption).ref); }
-    void type(int32_t id, double number) { manager.type(item(id).ref, number); }
-    void choose(int32_t id, size_t entry) { manager.choose(item(id).ref, entry); }
     void check(int32_t id, bool on) { manager.setState(item(id).ref, on); }
-    void pick(int32_t id, int32_t h, int32_t v, uint32_t modifiers = kTrackMouseDown) {
-        manager.track(item(id).ref, h, v, modifiers);
-    }
 
     // The text of a popup's selected entry; empty when none is selected.
     std::string selectedText(int32_t id);
@@ -56,15 +44,6 @@ NqlResult playDialog(TextureSession& rig, const std::function<void(DialogUser&)>
                      bool cancel = false);
 
 // A driver that does the same for a dialog another caller opens (runFilterCall).
-class PlayingDriver : public host::DialogDriver {
-  public:
-    explicit PlayingDriver(std::function<void(DialogUser&)> play, bool cancel = false)
-        : play_(std::move(play)), cancel_(cancel) {}
-    void drive(host::DialogManager& manager, host::Dialog& dialog) override;
-
-  private:
-    std::function<void(DialogUser&)> play_;
-    bool cancel_;
-};
+using PlayingDriver = PlayingDriverOf<DialogUser>;
 
 }  // namespace nql::testing
