@@ -5,29 +5,16 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/built_plugin.h"
 #include "effects/effects_params.h"
-#include "host/dialogs/dialog_driver.h"
 #include "host/document/shapes.h"
 #include "host/runtime/host_session.h"
 
 namespace nql {
 namespace {
-
-std::string rampcraftPath() {
-    if (const char* folder = std::getenv("NQL_PLUGIN_DIR")) {
-        return std::string(folder) + "/QP27_Rampcraft.aip";
-    }
-    // bench/ and bin/plugins/ sit side by side in the build folder.
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const auto base = error ? std::filesystem::path("build/bench") : self.parent_path();
-    return (base / ".." / "bin" / "plugins" / "QP27_Rampcraft.aip").string();
-}
 
 doc::Document documentOfPaths(int64_t count) {
     doc::Document document(doc::ColorModel::rgb);
@@ -59,16 +46,10 @@ struct EngineRig {
     EngineRig(int64_t paths, int32_t effect) {
         session.openDocument(documentOfPaths(paths));
         session.random().reseed(7);
-        host::PluginRecord& plugin = session.loadPlugin(rampcraftPath());
-        session.startup(plugin);
-        filter = session.filtersOf(plugin.ref).front();
-        // The block comes from a cancelled dialog, which takes back the preview it opened with,
-        // so that every run below takes back and applies in full.
-        (void)session.document().beginTransaction();
-        host::HeadlessDriver cancel(true);
-        session.setDialogDriver(&cancel);
-        session.sendFilter(*filter, kSelectorGetParameters);
-        session.setDialogDriver(nullptr);
+        filter = bench::startBuiltFilter(session, "QP27_Rampcraft.aip");
+        // The block with no preview left behind, so that every run below takes back and applies
+        // in full.
+        bench::openCallWithBlock(session, *filter);
         EffectsParams& params = *static_cast<EffectsParams*>(*filter->params);
         params.effect = effect;
         params.stopsToAdd = 1;  // Randomized builds stops of a family

@@ -4,13 +4,11 @@
 // which must leave the document's counts and the heap where one run leaves them (under 1 MiB).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <climits>
-#include <cstdlib>
 #include <string>
 
+#include "bench/built_plugin.h"
 #include "host/document/default_document.h"
 #include "host/runtime/host_session.h"
 #include "texture/texture_params.h"
@@ -20,18 +18,6 @@ namespace {
 using nql::host::FilterRecord;
 using nql::host::HostSession;
 
-// The plug-in folder: NQL_PLUGIN_DIR, else bin/plugins of the build this program belongs to.
-std::string weftblendPath() {
-    if (const char* folder = std::getenv("NQL_PLUGIN_DIR")) {
-        return std::string(folder) + "/QP27_Weftblend.aip";
-    }
-    char self[PATH_MAX] = {};
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string dir = length > 0 ? std::string(self, static_cast<size_t>(length)) : ".";
-    dir = dir.substr(0, dir.find_last_of('/'));
-    return dir + "/../bin/plugins/QP27_Weftblend.aip";
-}
-
 // A session on the default document with the texture filter's block in place and one filter
 // call open, as the dialog leaves it before "AI Go".
 struct TextureBench {
@@ -40,15 +26,8 @@ struct TextureBench {
 
     explicit TextureBench(int32_t lines) {
         session.openDocument(nql::doc::makeDefaultDocument());
-        auto& plugin = session.loadPlugin(weftblendPath());
-        session.startup(plugin);
-        filter = session.filtersOf(plugin.ref).front();
-        // The block comes from a cancelled dialog, which takes back the preview it opened with.
-        (void)session.document().beginTransaction();
-        nql::host::HeadlessDriver cancel(true);
-        session.setDialogDriver(&cancel);
-        session.sendFilter(*filter, kSelectorGetParameters);
-        session.setDialogDriver(nullptr);
+        filter = nql::bench::startBuiltFilter(session, "QP27_Weftblend.aip");
+        nql::bench::openCallWithBlock(session, *filter);
         TextureParams& p = params();
         p.lines1 = p.lines2 = lines;
         p.fillRepeats = 40;

@@ -2,14 +2,12 @@
 // controls made, the first preview built) and one spin-edit change with its preview, against
 // the generator run alone ("AI Go" building afresh); a change may cost at most 1.5 runs.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <climits>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
+#include "bench/built_plugin.h"
 #include "host/document/default_document.h"
 #include "host/runtime/host_session.h"
 
@@ -21,18 +19,6 @@ using nql::host::DialogManager;
 using nql::host::FilterRecord;
 using nql::host::HostSession;
 using Clock = std::chrono::steady_clock;
-
-// The plug-in folder: NQL_PLUGIN_DIR, else bin/plugins of the build this program belongs to.
-std::string weftblendPath() {
-    if (const char* folder = std::getenv("NQL_PLUGIN_DIR")) {
-        return std::string(folder) + "/QP27_Weftblend.aip";
-    }
-    char self[PATH_MAX] = {};
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string dir = length > 0 ? std::string(self, static_cast<size_t>(length)) : ".";
-    dir = dir.substr(0, dir.find_last_of('/'));
-    return dir + "/../bin/plugins/QP27_Weftblend.aip";
-}
 
 // Plays the open dialog with `play`, then cancels it.
 struct PlayingDriver : DialogDriver {
@@ -50,9 +36,7 @@ struct DialogBench {
 
     DialogBench() {
         session.openDocument(nql::doc::makeDefaultDocument());
-        auto& plugin = session.loadPlugin(weftblendPath());
-        session.startup(plugin);
-        filter = session.filtersOf(plugin.ref).front();
+        filter = nql::bench::startBuiltFilter(session, "QP27_Weftblend.aip");
         (void)session.document().beginTransaction();
         openDialog(nullptr);  // the block, with its first-use values
     }
