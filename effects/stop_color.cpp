@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/color_channels.h"
 #include "shell/suites.h"
 
 float drawSign() {
@@ -9,16 +10,7 @@ float drawSign() {
 }
 
 int32_t channelCount(const Color& color) {
-    switch (color.kind) {
-        case kFourColor:
-            return 4;
-        case kThreeColor:
-            return 3;
-        case kGrayColor:
-            return 1;
-        default:
-            return 0;
-    }
+    return processChannelCount(color.kind);  // a custom colour's tint is no channel here
 }
 
 float channelScale(const Color& color) {

@@ -2,24 +2,15 @@
 
 #include <cstddef>
 
+#include "shell/color_channels.h"
 #include "shell/random_draw.h"
 
 // Channel index 1 of every kind must be the custom colour's tint.
 static_assert(offsetof(Color, custom.tint) == offsetof(Color, values[1]));
 
 ChannelRange colourChannels(int32_t kind) {
-    switch (kind) {
-        case kFourColor:
-            return {0, 4};
-        case kThreeColor:
-            return {0, 3};
-        case kGrayColor:
-            return {0, 1};
-        case kCustomColor:
-            return {1, 1};
-        default:
-            return {0, 0};
-    }
+    if (kind == kCustomColor) return {1, 1};
+    return {0, processChannelCount(kind)};
 }
 
 ChannelRange colourChannelsWithoutBlack(int32_t kind) {
