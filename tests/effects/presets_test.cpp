@@ -180,8 +180,12 @@ TEST(EffectsPresets, EachPresetShowsItsValuesAndPreviewsOnce) {
             EXPECT_EQ(u.params().presetIndex, static_cast<int32_t>(c.entry));
             EXPECT_EQ(u.params().activePage, 1);
             // Everything the preset did not set is back at its reset value.
-            if (c.entry != 3) EXPECT_EQ(u.value(30), 10);
-            if (c.entry != 2) EXPECT_EQ(u.value(38), 255);
+            if (c.entry != 3) {
+                EXPECT_EQ(u.value(30), 10);
+            }
+            if (c.entry != 2) {
+                EXPECT_EQ(u.value(38), 255);
+            }
             c.check(u);
             // The block holds what the controls show.
             EXPECT_EQ(u.params().lineCount, static_cast<int32_t>(u.value(30)));
