@@ -1,0 +1,179 @@
+// A document written as SVG and read back paints with the same gradients: the same stops
+// (midpoints included, colours within one 8-bit step) placed in the same spot (within 0.01).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/document/default_document.h"
+#include "host/io/svg_export.h"
+#include "tests/svg_import/import_fixture.h"
+
+namespace nql::io {
+namespace {
+
+using paint::GradientPlacement;
+
+// Every gradient layer the document paints, bottom first.
+std::vector<GradientPlacement> gradientLayers(const doc::Document& document) {
+    std::vector<GradientPlacement> layers;
+    for (const doc::Path* path : paint::visiblePaths(document)) {
+        for (const paint::PaintLayer& layer : paint::layersOf(document, *path)) {
+            if (layer.gradient && layer.gradient->gradient != nullptr)
+                layers.push_back(*layer.gradient);
+        }
+    }
+    return layers;
+}
+
+void expectNear(doc::Point actual, doc::Point expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01) << what;
+    EXPECT_NEAR(actual.y, expected.y, 0.01) << what;
+}
+
+void expectSameStops(const doc::Gradient& actual, const doc::Gradient& expected) {
+    EXPECT_EQ(actual.name, expected.name);
+    EXPECT_EQ(actual.type, expected.type);
+    std::vector<doc::GradientStop> sorted = expected.stops;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.rampPoint < b.rampPoint; });
+    ASSERT_EQ(actual.stops.size(), sorted.size());
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        SCOPED_TRACE("stop " + std::to_string(i));
+        EXPECT_NEAR(actual.stops[i].rampPoint, sorted[i].rampPoint, 0.01);
+        EXPECT_NEAR(actual.stops[i].midPoint, sorted[i].midPoint, 0.01);
+        const paint::Rgba a = paint::toSrgb(actual.stops[i].color),
+                          e = paint::toSrgb(sorted[i].color);
+        EXPECT_NEAR(a.r, e.r, 1.0 / 255 + 1e-6);
+        EXPECT_NEAR(a.g, e.g, 1.0 / 255 + 1e-6);
+        EXPECT_NEAR(a.b, e.b, 1.0 / 255 + 1e-6);
+    }
+}
+
+void expectSameGradients(const doc::Document& original) {
+    auto read = parseSvgDocument(formatSvg(original), "round-trip.svg");
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_THAT(read->warnings, ::testing::IsEmpty()) << testing::joined(read->warnings);
+    const auto expected = gradientLayers(original);
+    const auto actual = gradientLayers(read->document);
+    ASSERT_EQ(actual.size(), expected.size());
+    ASSERT_FALSE(expected.empty());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("gradient layer " + std::to_string(i));
+        const GradientPlacement& a = actual[i];
+        const GradientPlacement& e = expected[i];
+        expectSameStops(*a.gradient, *e.gradient);
+        ASSERT_EQ(a.radial, e.radial);
+        if (e.radial) {
+            expectNear(a.center, e.center, "centre");
+            expectNear(a.focal, e.focal, "focal point");
+            EXPECT_NEAR(a.radius, e.radius, 0.01);
+        } else {
+            expectNear(a.start, e.start, "start");
+            expectNear(a.end, e.end, "end");
+        }
+        for (size_t m = 0; m < 6; ++m)
+            EXPECT_NEAR(a.matrix[m], e.matrix[m], 0.01) << "matrix " << m;
+    }
+}
+
+doc::Path box(float left, float bottom, float right, float top) {
+    doc::Path path;
+    for (doc::Point p : {doc::Point{left, bottom}, {right, bottom}, {right, top}, {left, top}}) {
+        path.segments.push_back(doc::cornerSegment(p));
+    }
+    path.closed = true;
+    return path;
+}
+
+// Gradients of every kind the export writes: midpoints off the middle, stops out of order and of
+// other colour kinds, radial hilites, matrices, a negative length, and art-style fields placed by
+// the path's bounds.
+doc::Document variedDocument() {
+    doc::Document document(doc::ColorModel::rgb);
+    const doc::GradientHandle linear =
+        document
+            .addGradient({"Midpoints & <marks>",
+                          doc::GradientType::linear,
+                          {{0, 30, doc::RgbColor{0.9f, 0.1f, 0.2f}},
+                           {100, 50, doc::RgbColor{0.2f, 0.3f, 0.9f}},
+                           {60, 72.5f, doc::GrayColor{0.25f}}}})
+            .value();
+    const doc::GradientHandle radial =
+        document
+            .addGradient({"Radial",
+                          doc::GradientType::radial,
+                          {{0, 50, doc::CmykColor{0.1f, 0.2f, 0.3f, 0.1f}},
+                           {40, 20, doc::RgbColor{1, 1, 0}},
+                           {100, 50, doc::RgbColor{0, 0.5f, 0}}}})
+            .value();
+
+    doc::GradientFill plain = doc::fillOf(linear);
+    plain.origin = {-20, 5};
+    plain.angle = 30;
+    plain.length = 120;
+    doc::Path first = box(-20, 0, 100, 60);
+    first.style.fill = {true, plain};
+    (void)document.addPath(first);
+
+    doc::GradientFill turned = plain;
+    turned.angle = 370;
+    turned.length = -80;
+    turned.matrix = {0.8f, 0.6f, -0.6f, 0.8f, 12, -4};
+    doc::Path second = box(0, 70, 50, 120);
+    second.style.fill = {true, turned};
+    second.style.stroke = {true, plain, 3};
+    (void)document.addPath(second);
+
+    doc::GradientFill spot = doc::fillOf(radial);
+    spot.origin = {150, 40};
+    spot.length = 45;
+    spot.angle = 15;  // a radial gradient has no direction of its own
+    spot.hiliteAngle = 135;
+    spot.hiliteLength = 0.6f;
+    spot.matrix = {1, 0, 0.5f, 1, 0, 0};
+    doc::Path third = box(110, 0, 190, 80);
+    third.style.fill = {true, spot};
+    (void)document.addPath(third);
+
+    doc::ArtStyle style;
+    doc::PaintField under;
+    under.color = doc::fillOf(linear);
+    under.placement = {0.1f, -0.2f, 0};
+    doc::PaintField over;
+    over.color = spot;
+    over.placement = {0, 0.25f, 30};
+    over.blend.mode = doc::screenBlend;
+    over.blend.opacity = 0.75f;
+    style.fields = {under, over};
+    doc::Path styled = box(200, 0, 260, 90);
+    styled.artStyle = document.addArtStyle(style).value();
+    (void)document.addPath(styled);
+    return document;
+}
+
+TEST(RoundTripTest, TheBuiltInDocumentKeepsItsGradients) {
+    expectSameGradients(doc::makeDefaultDocument());
+}
+
+TEST(RoundTripTest, EveryKindOfGradientPlacementComesBack) {
+    expectSameGradients(variedDocument());
+}
+
+TEST(RoundTripTest, PathsComeBackAtTheirOwnCoordinates) {
+    const doc::Document original = variedDocument();
+    auto read = parseSvgDocument(formatSvg(original), "round-trip.svg");
+    ASSERT_TRUE(read);
+    const auto paths = testing::pathsOf(read->document);
+    // The second path's fill and stroke are two layers; the styled path's two fields too.
+    ASSERT_EQ(paths.size(), 6u);
+    EXPECT_EQ(paths[0]->segments, original.path(*original.artAt(0))->segments);
+    EXPECT_TRUE(paths[0]->closed);
+    EXPECT_EQ(paths[2]->style.stroke.width, 3);
+    EXPECT_EQ(paths[5]->blendMode, doc::screenBlend);
+    EXPECT_EQ(paths[5]->opacity, 0.75f);
+}
+
+}  // namespace
+}  // namespace nql::io
