@@ -17,6 +17,8 @@ int runInfo(host::HostSession& session, host::PluginRecord& plugin, std::ostream
 int runAbout(host::HostSession& session, host::PluginRecord& plugin, std::ostream& out);
 struct RunOptions {
     std::string input;                 // empty: the built-in default document
+    ReadOptions read;                  // how the input is read (--select)
+    std::string gradient;              // --gradient: the source gradient, empty for none
     std::vector<std::string> outputs;  // "-" is JSON on standard output
     std::optional<uint32_t> seed;      // none: a fresh seed, printed
     bool cancel = false;               // the dialog is left with Cancel instead of OK
@@ -28,7 +30,7 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
 // Lists every item of the filter's dialog after its initialisation, then cancels it.
 int runControls(host::HostSession& session, host::PluginRecord& plugin, bool json, std::ostream& out);
 int runConvert(const std::string& input, const std::vector<std::string>& outputs,
-               const PictureOptions& picture);
+               const PictureOptions& picture, const ReadOptions& read = {});
 
 int runSend(host::HostSession& session, host::PluginRecord& plugin, const std::string& caller,
             const std::string& selector, std::ostream& out);

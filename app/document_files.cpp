@@ -11,6 +11,9 @@
 #ifdef NQL_HAS_RENDERING
 #include "host/render/cairo_renderer.h"
 #endif
+#ifdef NQL_HAS_SVG_IMPORT
+#include "host/io/svg_import/svg_import.h"
+#endif
 
 namespace nql::app {
 
@@ -24,11 +27,34 @@ std::string extensionOf(const std::string& path) {
 
 }  // namespace
 
-doc::Document readDocument(const std::string& path) {
+std::string inputKinds() {
+#ifdef NQL_HAS_SVG_IMPORT
+    return ".json, .svg";
+#else
+    return ".json; this build reads no SVG";
+#endif
+}
+
+doc::Document readDocument(const std::string& path, const ReadOptions& options) {
     const std::string extension = extensionOf(path);
+#ifdef NQL_HAS_SVG_IMPORT
+    if (extension == ".svg") {
+        auto read = io::readSvgDocument(path, {options.selectIds});
+        if (!read) throw UsageError(read.error().message);
+        for (const std::string& warning : read->warnings) {
+            std::cerr << "nql: warning: " << path << ": " << warning << "\n";
+        }
+        return std::move(read.value().document);
+    }
+#endif
     if (extension != ".json") {
-        throw UsageError(path + ": cannot read documents of type '" + extension +
-                         "' (nql reads .json)");
+        throw UsageError(path + ": cannot read documents of type '" + extension + "' (nql reads " +
+                         inputKinds() + ")");
+    }
+    if (options.selectIds) {
+        throw UsageError(path +
+                         ": --select names elements of an SVG file; a JSON document keeps "
+                         "its own selection");
     }
     auto read = io::readDocumentFile(path);
     if (!read) throw UsageError(read.error().message);

@@ -9,8 +9,18 @@
 
 namespace nql::app {
 
-// The document in a file (.json); throws UsageError naming the file and what is wrong.
-doc::Document readDocument(const std::string& path);
+struct ReadOptions {
+    // For an SVG file: the ids of the elements whose shapes are selected; none selects all.
+    std::optional<std::vector<std::string>> selectIds;
+};
+
+// The document in a file (.json, or .svg where the build reads SVG); throws UsageError naming
+// the file and what is wrong. What an SVG file holds that the document cannot is reported on
+// the error stream, one line per kind.
+doc::Document readDocument(const std::string& path, const ReadOptions& options = {});
+
+// What the inputs can be, for --help.
+std::string inputKinds();
 
 // How pictures (PNG, PDF) are drawn.
 struct PictureOptions {

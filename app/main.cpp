@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "app/dialog_actions.h"
+#include "app/gradient_option.h"
 #include "app/library_info.h"
 #include "app/plugin_lookup.h"
 #include "host/runtime/resources/resource_file.h"
@@ -68,7 +69,15 @@ int main(int argc, char** argv) {
                "filter runs. Exit status 0 on success, 1 for bad usage or input, 2 when the "
                "filter reports an error");
     runVerb->add_option("FILTER", pluginName, kPluginHelp)->required();
-    runVerb->add_option("--in", run.input, "Document to open (.json); default: the built-in one");
+    runVerb->add_option("--in", run.input,
+                        "Document to open (" + app::inputKinds() + "); default: the built-in one");
+    std::vector<std::string> runSelect;
+    auto* runSelectOption =
+        runVerb->add_option("--select", runSelect, "ID,ID...: select only these elements of an SVG input "
+                                                   "(default: every shape)")
+            ->delimiter(',');
+    runVerb->add_option("--gradient", run.gradient,
+                        "Make the current fill, the filter's source gradient: " + app::gradientKinds());
     runVerb->add_option("-o,--out", run.outputs, "Write the result: " + app::outputKinds());
     runVerb->add_option("--size", run.picture.size, "WxH of PNG and PDF outputs (default: the artwork's bounds)");
     runVerb->add_option("--background", run.picture.background,
@@ -95,7 +104,11 @@ int main(int argc, char** argv) {
     std::string input;
     std::vector<std::string> outputs;
     auto* convert = cli.add_subcommand("convert", "Read a document and write it again by extension");
-    convert->add_option("IN", input, "Document to read (.json)")->required();
+    convert->add_option("IN", input, "Document to read (" + app::inputKinds() + ")")->required();
+    std::vector<std::string> convertSelect;
+    auto* convertSelectOption =
+        convert->add_option("--select", convertSelect, "ID,ID...: select only these elements of an SVG input")
+            ->delimiter(',');
     convert->add_option("-o,--out", outputs, "Where to write it: " + app::outputKinds())->required();
     app::PictureOptions convertPicture;
     convert->add_option("--size", convertPicture.size, "WxH of PNG and PDF outputs");
@@ -114,7 +127,11 @@ int main(int argc, char** argv) {
     }
 
     try {
-        if (*convert) return app::runConvert(input, outputs, convertPicture);
+        if (*convert) {
+            app::ReadOptions read;
+            if (convertSelectOption->count() > 0) read.selectIds = convertSelect;
+            return app::runConvert(input, outputs, convertPicture, read);
+        }
         if (*info && app::isOtherPlatformsLibrary(pluginName)) {
             return app::runInfoOfOtherPlatformsLibrary(pluginName, std::cout);
         }
@@ -125,6 +142,7 @@ int main(int argc, char** argv) {
         if (*about) return app::runAbout(session, plugin, std::cout);
         if (*runVerb) {
             if (seedOption->count() > 0) run.seed = seed;
+            if (runSelectOption->count() > 0) run.read.selectIds = runSelect;
             run.actions = app::dialogActionsOf(argc, argv);
             return app::runRun(session, plugin, run);
         }

@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "app/document_files.h"
+#include "app/gradient_option.h"
 #include "app/plugin_lookup.h"
 #include "app/shown_report.h"
 #include "host/document/default_document.h"
@@ -91,8 +92,13 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     if (filters.empty()) throw UsageError(plugin.path + ": the plug-in registered no filter");
     host::FilterRecord& filter = *filters.front();
 
-    session.openDocument(options.input.empty() ? doc::makeDefaultDocument()
-                                               : readDocument(options.input));
+    if (options.input.empty() && options.read.selectIds) {
+        throw UsageError("--select names elements of an SVG input; give one with --in");
+    }
+    doc::Document document = options.input.empty() ? doc::makeDefaultDocument()
+                                                   : readDocument(options.input, options.read);
+    if (!options.gradient.empty()) applyGradientOption(document, options.gradient);
+    session.openDocument(std::move(document));
     const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     session.random().reseed(seed);
     restoreParams(session, filter, options.paramsFile);
@@ -130,10 +136,10 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
 }
 
 int runConvert(const std::string& input, const std::vector<std::string>& outputs,
-               const PictureOptions& picture) {
+               const PictureOptions& picture, const ReadOptions& read) {
     checkOutputs(outputs, picture);
     if (outputs.empty()) throw UsageError("convert: name at least one output with -o");
-    const doc::Document document = readDocument(input);
+    const doc::Document document = readDocument(input, read);
     for (const std::string& output : outputs) writeDocument(document, output, picture);
     return 0;
 }

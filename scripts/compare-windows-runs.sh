@@ -153,6 +153,27 @@ else
     skip "the SVG cases: nql writes no SVG yet"
 fi
 
+# Source gradients from a GIMP gradient and from a list of colours, which both builds read.
+if has_verb run && "$linux_nql" run --help | grep -q -- '--gradient'; then
+    cp "$root/tests/io/fixtures/midpoint_and_hsv.ggr" "$work/inputs/gradient.ggr"
+    compare run-weftblend-ggr run weftblend --seed 37 --gradient gradient.ggr -o result.json
+    compare run-rampcraft-colours run rampcraft --seed 37 --gradient "#102030,#ff8000,#00c0ff" \
+        -o result.json
+else
+    skip "the source gradient cases: nql run has no --gradient yet"
+fi
+
+# The Windows build reads no SVG; its help must say so rather than offer it.
+if "$linux_nql" run --help 2>/dev/null | grep -q '\.json, \.svg'; then
+    if wine "$windows_nql" run --help | tr -d '\r' | grep -qi 'reads no SVG'; then
+        echo "same: the help of both, but for SVG input the Windows build says it reads none"
+        passed=$((passed + 1))
+    else
+        echo "DIFFERENT: the Windows build's run --help does not say that it reads no SVG"
+        failed=$((failed + 1))
+    fi
+fi
+
 # The Windows build draws no pictures; its help must say so rather than offer them.
 if "$linux_nql" run --help 2>/dev/null | grep -q '\.png'; then
     if wine "$windows_nql" run --help | tr -d '\r' | grep -qi 'no PNG'; then

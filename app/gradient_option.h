@@ -1,0 +1,19 @@
+// --gradient: the source gradient of a run, made the document's current fill.
+#pragma once
+
+#include <string>
+
+#include "host/document/document.h"
+
+namespace nql::app {
+
+// `value` is a GIMP gradient (.ggr), an SVG file (its first gradient, where the build reads
+// SVG) or a list of colours "#rrggbb,#rrggbb[,...]". The current fill keeps its placement when
+// it is a gradient, else takes the built-in document's. Throws UsageError; warnings about what
+// the file holds that the gradient cannot go to the error stream.
+void applyGradientOption(doc::Document& document, const std::string& value);
+
+// What --gradient takes, for --help.
+std::string gradientKinds();
+
+}  // namespace nql::app
