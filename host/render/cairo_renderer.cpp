@@ -89,6 +89,7 @@ void drawPath(cairo_t* cr, const doc::Document& document, const doc::Path& path)
         cairo_set_source(cr, source.get());
         if (layer.stroke) {
             cairo_set_line_width(cr, layer.strokeWidth);
+            cairo_set_miter_limit(cr, 4);  // SVG's default, so the PNG and the SVG agree
             cairo_stroke(cr);
         } else {
             cairo_fill(cr);
