@@ -55,9 +55,14 @@ std::optional<size_t> entryNamed(const DialogItem& popup, const std::string& nam
 void ScriptedDriver::drive(DialogManager& manager, Dialog& dialog) {
     if (!used_) {
         used_ = true;
-        for (const DialogAction& action : actions_) {
-            if (!dialog.open) break;
-            if (auto failure = perform(manager, dialog, action)) {
+        for (size_t i = 0; i < actions_.size(); ++i) {
+            if (!dialog.open) {
+                // An action closed the dialog: what the user asked for after it cannot be done.
+                failure_ = "the dialog was closed by action " + std::to_string(i) + " of " +
+                           std::to_string(actions_.size()) + "; the actions after it were not done";
+                return;
+            }
+            if (auto failure = perform(manager, dialog, actions_[i])) {
                 failure_ = std::move(failure);
                 manager.cancel(dialog);
                 return;

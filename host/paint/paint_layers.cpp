@@ -25,6 +25,14 @@ GradientPlacement place(const doc::Document& document, const doc::GradientFill& 
     GradientPlacement result;
     result.gradient = document.gradient(fill.gradient);
     if (result.gradient == nullptr) return result;
+    // A matrix that flattens the gradient onto a line (or nearly) leaves nothing to paint; no
+    // renderer can invert it.
+    const doc::Matrix& m = fill.matrix;
+    const double determinant = static_cast<double>(m[0]) * m[3] - static_cast<double>(m[1]) * m[2];
+    if (!(std::abs(determinant) >= 1e-6)) {
+        result.gradient = nullptr;
+        return result;
+    }
     result.radial = result.gradient->type == doc::GradientType::radial;
     result.matrix = fill.matrix;
 

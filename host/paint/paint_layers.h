@@ -51,7 +51,8 @@ Box boundsOf(const doc::Path& path);
 Box unite(const Box& a, const Box& b);
 
 struct GradientPlacement {
-    const doc::Gradient* gradient = nullptr;  // null: the gradient is gone, nothing is painted
+    // Null when nothing is painted: the gradient is gone, or the matrix flattens it (|det| < 1e-6).
+    const doc::Gradient* gradient = nullptr;
     bool radial = false;
     doc::Point start, end;  // linear: ramp 0 and ramp 100
     doc::Point center, focal;

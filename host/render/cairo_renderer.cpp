@@ -122,11 +122,17 @@ std::optional<std::string> renderDocument(const doc::Document& document,
                                           const std::filesystem::path& file, Format format,
                                           const RenderOptions& options) {
     const Box box = artworkBox(document);
-    const double artWidth = std::max(1.0f, box.width()) + 2 * options.margin;
-    const double artHeight = std::max(1.0f, box.height()) + 2 * options.margin;
+    constexpr double kMaxSide = 20000;
+    const double artWidth = std::max(1.0, static_cast<double>(box.width())) + 2 * options.margin;
+    const double artHeight = std::max(1.0, static_cast<double>(box.height())) + 2 * options.margin;
+    // Checked as reals first: the artwork's own size can be far beyond any integer.
+    if (!options.width && !(std::ceil(artWidth) <= kMaxSide && std::ceil(artHeight) <= kMaxSide)) {
+        return file.string() + ": the artwork spans " + std::to_string(artWidth) + " by " +
+               std::to_string(artHeight) + " units, more than 20000 pixels; give --size WxH";
+    }
     const int width = options.width.value_or(static_cast<int>(std::ceil(artWidth)));
     const int height = options.height.value_or(static_cast<int>(std::ceil(artHeight)));
-    if (width <= 0 || height <= 0 || width > 20000 || height > 20000) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         return file.string() + ": the picture size " + std::to_string(width) + "x" +
                std::to_string(height) + " is outside 1..20000";
     }
