@@ -91,6 +91,10 @@ TEST_F(NqlRun, BadRequestsStopBeforeAnythingIsWritten) {
         EXPECT_TRUE(run.output.starts_with("nql: ")) << arguments << ": " << run.output;
         EXPECT_FALSE(std::filesystem::exists(file("out.json"))) << arguments;
     }
+    const NqlOutcome late = nql("run weftblend --click OK --click Tumble -o " + file("out.json"));
+    EXPECT_EQ(late.status, 1) << late.output;
+    EXPECT_NE(late.output.find("the actions after it were not done"), std::string::npos) << late.output;
+    EXPECT_FALSE(std::filesystem::exists(file("out.json")));
     const NqlOutcome svg = nql("run weftblend -o " + file("out.svgz"));
     EXPECT_EQ(svg.status, 1) << svg.output;
 }

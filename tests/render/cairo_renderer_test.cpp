@@ -126,3 +126,26 @@ TEST_F(Render, AGivenSizeFitsTheArtworkCentred) {
 
 }  // namespace
 }  // namespace nql::render
+
+namespace nql::render {
+namespace {
+
+TEST_F(Render, AFlattenedGradientPaintsNothingAndAHugeArtworkIsRefused) {
+    doc::Gradient gradient{"g", doc::GradientType::linear,
+                           {{0, 50, doc::RgbColor{0, 0, 0}}, {100, 50, doc::RgbColor{1, 1, 1}}}};
+    doc::GradientFill fill;
+    fill.gradient = document.addGradient(gradient).value();
+    fill.length = 10;
+    fill.matrix = {1, 0, 0, 1e-6f, 0, 0};  // squeezes the gradient onto a line
+    ASSERT_TRUE(document.addPath(rectangle(0, 0, 10, 10, fill)));
+    EXPECT_EQ(draw().at(5, 5)[3], 0);
+
+    document = doc::Document(doc::ColorModel::rgb);
+    ASSERT_TRUE(document.addPath(rectangle(-3.5e32f, -3.5e32f, 3.5e32f, 3.5e32f, doc::RgbColor{1, 0, 0})));
+    const auto error = renderDocument(document, file, Format::png, options);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("give --size"), std::string::npos) << *error;
+}
+
+}  // namespace
+}  // namespace nql::render
