@@ -1,6 +1,8 @@
 // Reading and writing document files on disk.
 #include "host/io/document_file.h"
 
+#include "host/io/replace_file.h"
+
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -33,27 +35,7 @@ std::optional<FileError> writeDocumentFile(const doc::Document& document,
     doc::Result<std::string, FileError> text = formatDocument(document);
     if (!text) return FileError{name + ": " + text.error().message};
 
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return FileError{name + ": cannot write: " + systemMessage()};
-        out.write(text->data(), static_cast<std::streamsize>(text->size()));
-        out.flush();
-        if (!out) {
-            const std::string message = systemMessage();
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return FileError{name + ": cannot write: " + message};
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return FileError{name + ": cannot write: " + error.message()};
-    }
+    if (auto error = replaceFile(file, *text)) return FileError{*error};
     return std::nullopt;
 }
 

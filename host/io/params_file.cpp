@@ -1,5 +1,7 @@
 #include "host/io/params_file.h"
 
+#include "host/io/replace_file.h"
+
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -82,16 +84,7 @@ std::optional<ParamsError> writeParamsFile(const std::filesystem::path& file,
                                  {"filter", block.filter},
                                  {"size", block.bytes.size()},
                                  {"words", words}};
-    // Write beside the file, then rename, so a failed write keeps the earlier parameters.
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << json.dump(1) << "\n";
-        if (!out) return ParamsError{file.string() + ": cannot be written"};
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) return ParamsError{file.string() + ": cannot be written: " + error.message()};
+    if (auto error = replaceFile(file, json.dump(1) + "\n")) return ParamsError{*error};
     return std::nullopt;
 }
 

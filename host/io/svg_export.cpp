@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
+#include "host/io/replace_file.h"
 #include "host/paint/paint_layers.h"
 
 namespace nql::io {
@@ -175,17 +175,7 @@ std::string formatSvg(const doc::Document& document, const SvgOptions& options) 
 std::optional<std::string> writeSvgFile(const doc::Document& document,
                                         const std::filesystem::path& file,
                                         const SvgOptions& options) {
-    const std::string svg = formatSvg(document, options);
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << svg;
-        if (!out) return file.string() + ": cannot be written";
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) return file.string() + ": cannot be written: " + error.message();
-    return std::nullopt;
+    return replaceFile(file, formatSvg(document, options));
 }
 
 }  // namespace nql::io
