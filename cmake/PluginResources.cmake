@@ -7,10 +7,14 @@ function(nql_embed_resources target rc_file)
     get_filename_component(rc_name ${rc_file} NAME_WE)
     set(res_file ${CMAKE_CURRENT_BINARY_DIR}/${rc_name}.res)
     file(GLOB rc_inputs ${CMAKE_SOURCE_DIR}/resources/*)
+    # The compiler takes options after '/' as well as '-', so an absolute input path such as
+    # /check/... would be read as the option /C; the script is named relative to the folder the
+    # compiler runs in. Option values (/I, /FO) are separate arguments and stay absolute.
+    file(RELATIVE_PATH rc_input ${CMAKE_SOURCE_DIR}/resources ${rc_file})
     add_custom_command(
         OUTPUT ${res_file}
         COMMAND ${NQL_RC} /nologo /L 0x409 /I ${CMAKE_SOURCE_DIR}/resources /I ${NQL_GENERATED_DIR}
-                /FO ${res_file} ${rc_file}
+                /FO ${res_file} ${rc_input}
         DEPENDS ${rc_file} ${rc_inputs} ${NQL_GENERATED_DIR}/build_settings.h
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/resources
         COMMENT "Compiling resources ${rc_name}.rc"
