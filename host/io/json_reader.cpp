@@ -1,12 +1,12 @@
 // Reading the JSON document file: every value is checked against the format before it reaches
 // the document, so a refusal can say where the file is wrong.
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "host/io/document_file.h"
+#include "host/io/json_duplicate_keys.h"
 #include "host/io/json_node.h"
 
 namespace nql::io {
@@ -314,25 +314,6 @@ void checkFormat(const JsonNode& root) {
                        "symbols", "currentStyle", "art", "views"});
 }
 
-// The parser keeps the last of two equal keys; a file that has them is damaged, so they are
-// looked for while parsing, one set of keys per open object.
-struct DuplicateKeyFinder {
-    std::vector<std::set<std::string>> open;
-    std::optional<std::string> duplicate;
-
-    bool operator()(int, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start) {
-            open.emplace_back();
-        } else if (event == Json::parse_event_t::object_end) {
-            if (!open.empty()) open.pop_back();
-        } else if (event == Json::parse_event_t::key && !open.empty()) {
-            const auto key = parsed.get<std::string>();
-            if (!open.back().insert(key).second && !duplicate) duplicate = key;
-        }
-        return true;
-    }
-};
-
 std::string withoutLibraryPrefix(std::string message) {
     if (message.starts_with("[json.exception.")) message.erase(0, message.find(']') + 2);
     return message;
@@ -343,14 +324,13 @@ std::string withoutLibraryPrefix(std::string message) {
 Result<Document, FileError> parseDocument(std::string_view text, std::string_view fileName) {
     const std::string file(fileName);
     Json json;
-    DuplicateKeyFinder duplicates;
     try {
-        json = Json::parse(text.begin(), text.end(), std::ref(duplicates));
+        json = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
         return FileError{file + ": not valid JSON: " + withoutLibraryPrefix(e.what())};
     }
-    if (duplicates.duplicate) {
-        return FileError{file + ": not valid JSON: the key " + inQuotes(*duplicates.duplicate) +
+    if (const auto duplicate = firstDuplicateKey(text)) {
+        return FileError{file + ": not valid JSON: the key " + inQuotes(*duplicate) +
                          " appears twice in one object"};
     }
     try {

@@ -1,0 +1,34 @@
+// Reading a document file must stay linear in the stops of one gradient, which is what a long
+// line gradient saved from a texture has. Compare time(16384) / time(8192): at most 2.3.
+#include <benchmark/benchmark.h>
+
+#include "host/document/document.h"
+#include "host/io/document_file.h"
+
+namespace nql::io {
+namespace {
+
+std::string documentWithOneGradientOf(int64_t stops) {
+    doc::Document doc;
+    const doc::GradientHandle g = doc.newGradient().value();
+    for (int64_t i = 0; i < stops; ++i) {
+        const float at = 100.0f * static_cast<float>(i) / static_cast<float>(stops - 1);
+        (void)doc.insertStop(g, static_cast<size_t>(i),
+                             {at, 50, doc::RgbColor{i % 2 ? 1.0f : 0.0f, 0.5f, 0.25f}});
+    }
+    return formatDocument(doc).value();
+}
+
+void readDocumentWithLongGradient(benchmark::State& state) {
+    const std::string text = documentWithOneGradientOf(state.range(0));
+    for (auto _ : state) {
+        auto read = parseDocument(text, "bench.json");
+        if (!read) state.SkipWithError(read.error().message.c_str());
+        benchmark::DoNotOptimize(read);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(readDocumentWithLongGradient)->Arg(8192)->Arg(16384)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nql::io
