@@ -7,6 +7,7 @@
 
 #include "app/plugin_lookup.h"
 #include "host/io/document_file.h"
+#include "host/io/replace_file.h"
 #include "host/io/svg_export.h"
 #ifdef NQL_HAS_RENDERING
 #include "host/render/cairo_renderer.h"
@@ -23,6 +24,14 @@ std::string extensionOf(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return extension;
+}
+
+// The same for every spelling of one file ("a.json", "./a.json", a link to it).
+std::filesystem::path samePlaceKey(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path place = std::filesystem::weakly_canonical(path, error);
+    if (error) place = std::filesystem::absolute(path, error).lexically_normal();
+    return place;
 }
 
 }  // namespace
@@ -116,8 +125,15 @@ std::string outputKinds() {
 
 void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& picture) {
     const auto writable = writableExtensions();
+    std::vector<std::filesystem::path> seen;
     for (const std::string& path : paths) {
         if (path == "-") continue;
+        // Two outputs in one file would each replace the other; that is a slip, not a wish.
+        const std::filesystem::path place = samePlaceKey(path);
+        if (std::find(seen.begin(), seen.end(), place) != seen.end()) {
+            throw UsageError(path + ": named twice as an output");
+        }
+        seen.push_back(place);
         const std::string extension = extensionOf(path);
         if (std::find(writable.begin(), writable.end(), extension) == writable.end()) {
             throw UsageError(path + ": cannot write documents of type '" + extension + "' (nql writes " +
@@ -131,32 +147,42 @@ void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& p
 #endif
 }
 
-void writeDocument(const doc::Document& document, const std::string& path,
-                   const PictureOptions& picture) {
-    if (path == "-") {
-        auto text = io::formatDocument(document);
-        if (!text) throw UsageError("standard output: " + text.error().message);
-        std::cout << *text;
-        std::cout.flush();
-        return;
-    }
+namespace {
+
+// What a file of the path's extension holds for the document.
+std::string fileBytes(const doc::Document& document, const std::string& path,
+                      const PictureOptions& picture) {
     const std::string extension = extensionOf(path);
-    if (extension == ".svg") {
-        if (auto error = io::writeSvgFile(document, path)) throw UsageError(*error);
-        return;
-    }
+    if (extension == ".svg") return io::formatSvg(document);
 #ifdef NQL_HAS_RENDERING
     if (extension == ".png" || extension == ".pdf") {
         const auto format = extension == ".png" ? render::Format::png : render::Format::pdf;
-        if (auto error = render::renderDocument(document, path, format, renderOptionsOf(picture))) {
-            throw UsageError(*error);
-        }
-        return;
+        auto bytes = render::drawDocument(document, format, renderOptionsOf(picture));
+        if (!bytes) throw UsageError(path + ": " + bytes.error().what);
+        return std::move(*bytes);
     }
 #else
     (void)picture;
 #endif
-    if (auto error = io::writeDocumentFile(document, path)) throw UsageError(error->message);
+    auto text = io::formatDocument(document);
+    if (!text) throw UsageError(path + ": " + text.error().message);
+    return std::move(*text);
+}
+
+}  // namespace
+
+void writeDocument(const doc::Document& document, const std::vector<std::string>& paths,
+                   const PictureOptions& picture) {
+    std::vector<io::FileText> files;
+    for (const std::string& path : paths) {
+        if (path != "-") files.push_back({path, fileBytes(document, path, picture)});
+    }
+    if (auto error = io::replaceFiles(files)) throw UsageError(*error);
+    if (std::find(paths.begin(), paths.end(), "-") == paths.end()) return;
+    auto text = io::formatDocument(document);
+    if (!text) throw UsageError("standard output: " + text.error().message);
+    std::cout << *text;
+    std::cout.flush();
 }
 
 }  // namespace nql::app

@@ -28,12 +28,13 @@ struct PictureOptions {
     std::string background;  // "#rrggbb", "#rrggbbaa" or a colour name; empty for none
 };
 
-// Refuses, before any work is done, an output whose extension nql cannot write and picture
-// options it cannot read.
+// Refuses, before any work is done, an output whose extension nql cannot write, a file named
+// twice and picture options nql cannot read.
 void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& picture = {});
-// Writes the document to a path by its extension (.json, .png, .pdf); "-" writes JSON to
-// standard output.
-void writeDocument(const doc::Document& document, const std::string& path,
+// Writes the document to every path by its extension (.json, .svg, .png, .pdf), all of them or,
+// when one cannot be drawn or written, none; "-" writes JSON to standard output once the files
+// are written.
+void writeDocument(const doc::Document& document, const std::vector<std::string>& paths,
                    const PictureOptions& picture = {});
 
 // What the outputs can be, for --help.

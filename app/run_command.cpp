@@ -114,9 +114,7 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     const bool failed = reportErrors(session.shown(), filter.title);
 
     keepParams(session, filter, options.paramsFile);
-    for (const std::string& output : options.outputs) {
-        writeDocument(session.document(), output, options.picture);
-    }
+    writeDocument(session.document(), options.outputs, options.picture);
 
     // With the document on standard output, the summary goes to the error stream.
     const bool jsonOnStdout =
@@ -140,7 +138,7 @@ int runConvert(const std::string& input, const std::vector<std::string>& outputs
     checkOutputs(outputs, picture);
     if (outputs.empty()) throw UsageError("convert: name at least one output with -o");
     const doc::Document document = readDocument(input, read);
-    for (const std::string& output : outputs) writeDocument(document, output, picture);
+    writeDocument(document, outputs, picture);
     return 0;
 }
 

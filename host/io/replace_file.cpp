@@ -5,32 +5,59 @@
 #include <system_error>
 
 namespace nql::io {
+namespace {
 
-std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view text) {
-    const std::string name = file.string();
+std::filesystem::path temporaryFor(const std::filesystem::path& file) {
     std::filesystem::path temporary = file;
     temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return name + ": cannot write: " + std::generic_category().message(errno);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            const std::string message = std::generic_category().message(errno);
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return name + ": cannot write: " + message;
+    return temporary;
+}
+
+void removeTemporaries(const std::vector<FileText>& files, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        std::error_code ignored;
+        std::filesystem::remove(temporaryFor(files[i].file), ignored);
+    }
+}
+
+std::optional<std::string> writeTemporary(const FileText& file) {
+    const std::filesystem::path temporary = temporaryFor(file.file);
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return std::generic_category().message(errno);
+    out.write(file.text.data(), static_cast<std::streamsize>(file.text.size()));
+    out.flush();
+    if (out) return std::nullopt;
+    const std::string message = std::generic_category().message(errno);
+    out.close();
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return message;
+}
+
+}  // namespace
+
+std::optional<std::string> replaceFiles(const std::vector<FileText>& files) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (auto message = writeTemporary(files[i])) {
+            removeTemporaries(files, i);
+            return files[i].file.string() + ": cannot write: " + *message;
         }
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        const std::string message = error.message();
-        std::filesystem::remove(temporary, error);
-        return name + ": cannot write: " + message;
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::error_code error;
+        std::filesystem::rename(temporaryFor(files[i].file), files[i].file, error);
+        if (error) {
+            removeTemporaries(files, files.size());
+            std::string message = files[i].file.string() + ": cannot write: " + error.message();
+            if (i > 0) message += " (the files before it were written)";
+            return message;
+        }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view text) {
+    return replaceFiles({FileText{file, std::string(text)}});
 }
 
 }  // namespace nql::io

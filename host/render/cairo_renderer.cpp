@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
+#include <string>
+
+#include "host/io/replace_file.h"
 
 namespace nql::render {
 
@@ -116,31 +120,42 @@ Box artworkBox(const doc::Document& document) {
     return box;
 }
 
+// Cairo hands a picture out in pieces; they are kept in memory until the file is written whole.
+// No exception may cross cairo's C frames.
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    try {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
+}
+
 }  // namespace
 
-std::optional<std::string> renderDocument(const doc::Document& document,
-                                          const std::filesystem::path& file, Format format,
-                                          const RenderOptions& options) {
+doc::Result<std::string, DrawFailure> drawDocument(const doc::Document& document, Format format,
+                                                   const RenderOptions& options) {
     const Box box = artworkBox(document);
     constexpr double kMaxSide = 20000;
     const double artWidth = std::max(1.0, static_cast<double>(box.width())) + 2 * options.margin;
     const double artHeight = std::max(1.0, static_cast<double>(box.height())) + 2 * options.margin;
     // Checked as reals first: the artwork's own size can be far beyond any integer.
     if (!options.width && !(std::ceil(artWidth) <= kMaxSide && std::ceil(artHeight) <= kMaxSide)) {
-        return file.string() + ": the artwork spans " + std::to_string(artWidth) + " by " +
-               std::to_string(artHeight) + " units, more than 20000 pixels; give --size WxH";
+        return DrawFailure{"the artwork spans " + std::to_string(artWidth) + " by " +
+                           std::to_string(artHeight) + " units, more than 20000 pixels; give --size WxH"};
     }
     const int width = options.width.value_or(static_cast<int>(std::ceil(artWidth)));
     const int height = options.height.value_or(static_cast<int>(std::ceil(artHeight)));
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        return file.string() + ": the picture size " + std::to_string(width) + "x" +
-               std::to_string(height) + " is outside 1..20000";
+        return DrawFailure{"the picture size " + std::to_string(width) + "x" +
+                           std::to_string(height) + " is outside 1..20000"};
     }
 
+    std::string bytes;
     cairo_surface_t* surface =
         format == Format::png
             ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)
-            : cairo_pdf_surface_create(file.string().c_str(), width, height);
+            : cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height);
     cairo_t* cr = cairo_create(surface);
 
     if (options.background) {
@@ -158,15 +173,23 @@ std::optional<std::string> renderDocument(const doc::Document& document,
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     if (status == CAIRO_STATUS_SUCCESS && format == Format::png) {
-        status = cairo_surface_write_to_png(surface, file.string().c_str());
+        status = cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
     }
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
-        return file.string() + ": cannot be drawn: " + cairo_status_to_string(status);
+        return DrawFailure{std::string("cannot be drawn: ") + cairo_status_to_string(status)};
     }
-    return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> renderDocument(const doc::Document& document,
+                                          const std::filesystem::path& file, Format format,
+                                          const RenderOptions& options) {
+    auto bytes = drawDocument(document, format, options);
+    if (!bytes) return file.string() + ": " + bytes.error().what;
+    return io::replaceFile(file, *bytes);
 }
 
 }  // namespace nql::render

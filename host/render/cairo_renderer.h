@@ -20,7 +20,16 @@ struct RenderOptions {
     float margin = 10;
 };
 
-// Nothing when the file was written, else what went wrong.
+struct DrawFailure {
+    std::string what;  // without a file name
+};
+
+// The picture's bytes, as a PNG or PDF file holds them.
+doc::Result<std::string, DrawFailure> drawDocument(const doc::Document& document, Format format,
+                                                   const RenderOptions& options);
+
+// Draws and writes the file whole or not at all. Nothing when the file was written, else what
+// went wrong, naming the file.
 std::optional<std::string> renderDocument(const doc::Document& document,
                                           const std::filesystem::path& file, Format format,
                                           const RenderOptions& options);

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using nql::testing::NqlOutcome;
@@ -97,6 +99,45 @@ TEST_F(NqlRun, BadRequestsStopBeforeAnythingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(file("out.json")));
     const NqlOutcome svg = nql("run weftblend -o " + file("out.svgz"));
     EXPECT_EQ(svg.status, 1) << svg.output;
+}
+
+// One run's outputs are written all or none: a later output that cannot be drawn or written
+// leaves the files before it as they were, and no temporary file behind.
+TEST_F(NqlRun, AnOutputThatFailsLeavesEveryOutputAsItWas) {
+    ASSERT_EQ(nql("run weftblend --seed 2 -o " + file("wide.json")).status, 0);
+    nlohmann::ordered_json wide = nlohmann::ordered_json::parse(readFile(file("wide.json")));
+    wide["art"][0]["segments"][0]["p"] = {-350.0, 1.0e9};  // far beyond any picture
+    std::ofstream(file("wide.json"), std::ios::binary | std::ios::trunc) << wide.dump();
+
+    struct Case {
+        const char* command;
+        const char* laterOutput;
+        const char* message;
+    } cases[] = {
+        {"run weftblend --seed 1", "no-such-folder/out.svg", "cannot write"},
+        {"convert {wide}", "out.png", "give --size WxH"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file("earlier.json"), std::ios::binary | std::ios::trunc) << "earlier";
+        std::string command = c.command;
+        if (command.find("{wide}") != std::string::npos)
+            command.replace(command.find("{wide}"), 6, file("wide.json"));
+        const NqlOutcome run =
+            nql(command + " -o " + file("earlier.json") + " -o " + file(c.laterOutput));
+        EXPECT_EQ(run.status, 1) << c.command << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.command << ": " << run.output;
+        EXPECT_EQ(readFile(file("earlier.json")), "earlier") << c.command;
+        EXPECT_FALSE(std::filesystem::exists(file("earlier.json.tmp"))) << c.command;
+    }
+}
+
+TEST_F(NqlRun, OneFileNamedTwiceAsAnOutputIsRefused) {
+    const std::string same = file("a.json");
+    const std::string spelledOtherwise = (folder / "." / "a.json").string();
+    const NqlOutcome run = nql("run weftblend --seed 1 -o " + same + " -o " + spelledOtherwise);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("named twice as an output"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(same));
 }
 
 }  // namespace
