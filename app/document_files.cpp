@@ -97,14 +97,17 @@ render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
         const std::string& text = picture.background;
         unsigned r = 0, g = 0, b = 0, a = 255;
         char extra = 0;
-        const bool hex6 = text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x%c", &r, &g, &b, &extra) == 3;
-        const bool hex8 = text.size() == 9 && std::sscanf(text.c_str(), "#%2x%2x%2x%2x%c", &r, &g, &b, &a, &extra) == 4;
+        const bool hex6 =
+            text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x%c", &r, &g, &b, &extra) == 3;
+        const bool hex8 = text.size() == 9 &&
+                          std::sscanf(text.c_str(), "#%2x%2x%2x%2x%c", &r, &g, &b, &a, &extra) == 4;
         if (text == "white") {
             r = g = b = 255;
         } else if (text == "black") {
             r = g = b = 0;
         } else if (!hex6 && !hex8) {
-            throw UsageError("--background " + text + ": expected #rrggbb, #rrggbbaa, white or black");
+            throw UsageError("--background " + text +
+                             ": expected #rrggbb, #rrggbbaa, white or black");
         }
         options.background = paint::Rgba{r / 255.0, g / 255.0, b / 255.0, a / 255.0};
     }
@@ -116,7 +119,8 @@ render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
 
 std::string outputKinds() {
     std::string kinds;
-    for (const std::string& extension : writableExtensions()) kinds += (kinds.empty() ? "" : ", ") + extension;
+    for (const std::string& extension : writableExtensions())
+        kinds += (kinds.empty() ? "" : ", ") + extension;
 #ifndef NQL_HAS_RENDERING
     kinds += " (this build draws no PNG or PDF)";
 #endif
@@ -136,8 +140,8 @@ void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& p
         seen.push_back(place);
         const std::string extension = extensionOf(path);
         if (std::find(writable.begin(), writable.end(), extension) == writable.end()) {
-            throw UsageError(path + ": cannot write documents of type '" + extension + "' (nql writes " +
-                             outputKinds() + ")");
+            throw UsageError(path + ": cannot write documents of type '" + extension +
+                             "' (nql writes " + outputKinds() + ")");
         }
     }
 #ifdef NQL_HAS_RENDERING

@@ -10,24 +10,32 @@ namespace nql::host {
 
 namespace {
 
-std::string trimmedLower(const std::string& text) {
+// A value typed on the command line, as a person types it into a field: blanks around it do
+// not count.
+std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(" \t");
-    std::string result = text.substr(first, last - first + 1);
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string trimmedLower(const std::string& text) {
+    std::string result = trimmed(text);
     std::transform(result.begin(), result.end(), result.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return result;
 }
 
-std::optional<int32_t> wholeNumber(const std::string& text) {
+std::optional<int32_t> wholeNumber(const std::string& typed) {
+    const std::string text = trimmed(typed);
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
-std::optional<double> realNumber(const std::string& text) {
+std::optional<double> realNumber(const std::string& typed) {
+    const std::string text = trimmed(typed);
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
@@ -86,8 +94,9 @@ std::optional<std::string> ScriptedDriver::perform(DialogManager& manager, Dialo
         for (int pass = 0; pass < 2 && target.id == 0; ++pass) {
             for (DialogItem* item : manager.items(dialog)) {
                 if (item->type != kPushButtonType) continue;
-                const bool same = pass == 0 ? item->text == action.target
-                                            : trimmedLower(item->text) == trimmedLower(action.target);
+                const bool same = pass == 0
+                                      ? item->text == action.target
+                                      : trimmedLower(item->text) == trimmedLower(action.target);
                 if (same) {
                     target = item->ref;
                     break;
@@ -108,7 +117,8 @@ std::optional<std::string> ScriptedDriver::perform(DialogManager& manager, Dialo
         case DialogAction::Kind::pick:
             manager.track(target, action.h, action.v, kTrackMouseDown);
             return std::nullopt;
-        case DialogAction::Kind::set: break;
+        case DialogAction::Kind::set:
+            break;
     }
 
     const std::string where = "item " + action.target + " (" + item->type + ")";
@@ -117,10 +127,11 @@ std::optional<std::string> ScriptedDriver::perform(DialogManager& manager, Dialo
         if (!number) return where + " takes a number, not '" + action.value + "'";
         manager.type(target, *number);
     } else if (item->type == kCheckBoxType || item->type == kRadioButtonType) {
-        if (action.value != "0" && action.value != "1") {
+        const std::string state = trimmed(action.value);
+        if (state != "0" && state != "1") {
             return where + " takes 0 or 1, not '" + action.value + "'";
         }
-        manager.setState(target, action.value == "1");
+        manager.setState(target, state == "1");
     } else if (item->type == kPopupListType) {
         auto entry = entryNamed(*item, action.value);
         if (!entry) return where + " has no entry '" + action.value + "'";

@@ -21,11 +21,11 @@ using paint::PaintLayer;
 // The sixteen blend modes in the order the documents number them.
 cairo_operator_t operatorOf(int32_t mode) {
     static constexpr cairo_operator_t kOperators[16] = {
-        CAIRO_OPERATOR_OVER,        CAIRO_OPERATOR_MULTIPLY,   CAIRO_OPERATOR_SCREEN,
-        CAIRO_OPERATOR_OVERLAY,     CAIRO_OPERATOR_SOFT_LIGHT, CAIRO_OPERATOR_HARD_LIGHT,
-        CAIRO_OPERATOR_COLOR_DODGE, CAIRO_OPERATOR_COLOR_BURN, CAIRO_OPERATOR_DARKEN,
-        CAIRO_OPERATOR_LIGHTEN,     CAIRO_OPERATOR_DIFFERENCE, CAIRO_OPERATOR_EXCLUSION,
-        CAIRO_OPERATOR_HSL_HUE,     CAIRO_OPERATOR_HSL_SATURATION, CAIRO_OPERATOR_HSL_COLOR,
+        CAIRO_OPERATOR_OVER,          CAIRO_OPERATOR_MULTIPLY,       CAIRO_OPERATOR_SCREEN,
+        CAIRO_OPERATOR_OVERLAY,       CAIRO_OPERATOR_SOFT_LIGHT,     CAIRO_OPERATOR_HARD_LIGHT,
+        CAIRO_OPERATOR_COLOR_DODGE,   CAIRO_OPERATOR_COLOR_BURN,     CAIRO_OPERATOR_DARKEN,
+        CAIRO_OPERATOR_LIGHTEN,       CAIRO_OPERATOR_DIFFERENCE,     CAIRO_OPERATOR_EXCLUSION,
+        CAIRO_OPERATOR_HSL_HUE,       CAIRO_OPERATOR_HSL_SATURATION, CAIRO_OPERATOR_HSL_COLOR,
         CAIRO_OPERATOR_HSL_LUMINOSITY};
     return mode >= 0 && mode < 16 ? kOperators[mode] : CAIRO_OPERATOR_OVER;
 }
@@ -60,13 +60,13 @@ Pattern sourceOf(const PaintLayer& layer) {
     }
     const paint::GradientPlacement& placement = *layer.gradient;
     if (placement.gradient == nullptr) return none;
-    Pattern pattern(placement.radial
-                        ? cairo_pattern_create_radial(placement.focal.x, placement.focal.y, 0,
-                                                      placement.center.x, placement.center.y,
-                                                      placement.radius)
-                        : cairo_pattern_create_linear(placement.start.x, placement.start.y,
-                                                      placement.end.x, placement.end.y),
-                    cairo_pattern_destroy);
+    Pattern pattern(
+        placement.radial
+            ? cairo_pattern_create_radial(placement.focal.x, placement.focal.y, 0,
+                                          placement.center.x, placement.center.y, placement.radius)
+            : cairo_pattern_create_linear(placement.start.x, placement.start.y, placement.end.x,
+                                          placement.end.y),
+        cairo_pattern_destroy);
     for (const paint::ColorStop& stop : paint::renderStops(*placement.gradient)) {
         cairo_pattern_add_color_stop_rgba(pattern.get(), stop.offset, stop.color.r, stop.color.g,
                                           stop.color.b, stop.color.a);
@@ -142,7 +142,8 @@ doc::Result<std::string, DrawFailure> drawDocument(const doc::Document& document
     // Checked as reals first: the artwork's own size can be far beyond any integer.
     if (!options.width && !(std::ceil(artWidth) <= kMaxSide && std::ceil(artHeight) <= kMaxSide)) {
         return DrawFailure{"the artwork spans " + std::to_string(artWidth) + " by " +
-                           std::to_string(artHeight) + " units, more than 20000 pixels; give --size WxH"};
+                           std::to_string(artHeight) +
+                           " units, more than 20000 pixels; give --size WxH"};
     }
     const int width = options.width.value_or(static_cast<int>(std::ceil(artWidth)));
     const int height = options.height.value_or(static_cast<int>(std::ceil(artHeight)));

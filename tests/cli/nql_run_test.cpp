@@ -15,7 +15,9 @@ namespace {
 
 using nql::testing::NqlOutcome;
 
-NqlOutcome nql(const std::string& arguments) { return nql::testing::runNql(arguments); }
+NqlOutcome nql(const std::string& arguments) {
+    return nql::testing::runNql(arguments);
+}
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -38,8 +40,10 @@ struct NqlRun : ::testing::Test {
 
 TEST_F(NqlRun, TheSameSeedWritesTheSameDocument) {
     for (const char* filter : {"weftblend", "rampcraft"}) {
-        const NqlOutcome first = nql(std::string("run ") + filter + " --seed 11 -o " + file("a.json"));
-        const NqlOutcome second = nql(std::string("run ") + filter + " --seed 11 -o " + file("b.json"));
+        const NqlOutcome first =
+            nql(std::string("run ") + filter + " --seed 11 -o " + file("a.json"));
+        const NqlOutcome second =
+            nql(std::string("run ") + filter + " --seed 11 -o " + file("b.json"));
         ASSERT_EQ(first.status, 0) << first.output;
         ASSERT_EQ(second.status, 0) << second.output;
         EXPECT_NE(first.output.find("seed 11"), std::string::npos) << first.output;
@@ -95,10 +99,35 @@ TEST_F(NqlRun, BadRequestsStopBeforeAnythingIsWritten) {
     }
     const NqlOutcome late = nql("run weftblend --click OK --click Tumble -o " + file("out.json"));
     EXPECT_EQ(late.status, 1) << late.output;
-    EXPECT_NE(late.output.find("the actions after it were not done"), std::string::npos) << late.output;
+    EXPECT_NE(late.output.find("the actions after it were not done"), std::string::npos)
+        << late.output;
     EXPECT_FALSE(std::filesystem::exists(file("out.json")));
     const NqlOutcome svg = nql("run weftblend -o " + file("out.svgz"));
     EXPECT_EQ(svg.status, 1) << svg.output;
+}
+
+// A value is read as a person types it into a field: blanks around it do not count.
+TEST_F(NqlRun, BlanksAroundASetValueDoNotCount) {
+    const struct {
+        const char* plain;
+        const char* blanked;
+    } cases[] = {
+        {"--set 8=40", "--set '8= 40 '"},  // a number
+        {"--set 55=1", "--set '55=1 '"},   // a check box
+        {"--set 85=1", "--set '85=\t1'"},  // a popup entry by its index
+    };
+    for (const auto& c : cases) {
+        const NqlOutcome plain =
+            nql(std::string("run weftblend --seed 4 ") + c.plain + " -o " + file("plain.json"));
+        const NqlOutcome blanked =
+            nql(std::string("run weftblend --seed 4 ") + c.blanked + " -o " + file("blanked.json"));
+        ASSERT_EQ(plain.status, 0) << c.plain << ": " << plain.output;
+        ASSERT_EQ(blanked.status, 0) << c.blanked << ": " << blanked.output;
+        EXPECT_EQ(readFile(file("plain.json")), readFile(file("blanked.json"))) << c.blanked;
+    }
+    const NqlOutcome empty = nql("run weftblend --set '8= ' -o " + file("empty.json"));
+    EXPECT_EQ(empty.status, 1) << empty.output;
+    EXPECT_NE(empty.output.find("takes a number"), std::string::npos) << empty.output;
 }
 
 // One run's outputs are written all or none: a later output that cannot be drawn or written

@@ -61,8 +61,9 @@ TEST_F(ReplaceFilesTest, AFailedRenameSaysTheFilesBeforeItWereWritten) {
     const fs::path busy = folder / "busy folder";
     const auto error = replaceFiles({{folder / "a.txt", "new a"}, {busy, "new b"}});
     ASSERT_TRUE(error);
-    EXPECT_THAT(*error, ::testing::AllOf(::testing::StartsWith(busy.string() + ": cannot write: "),
-                                         ::testing::EndsWith("(the files before it were written)")));
+    EXPECT_THAT(*error,
+                ::testing::AllOf(::testing::StartsWith(busy.string() + ": cannot write: "),
+                                 ::testing::EndsWith("(the files before it were written)")));
     EXPECT_EQ(contents(folder / "a.txt"), "new a");
     EXPECT_TRUE(fs::is_directory(busy));
     EXPECT_THAT(leftovers(), ::testing::IsEmpty());
