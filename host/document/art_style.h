@@ -39,7 +39,7 @@ struct PaintField {
     friend bool operator==(const PaintField&, const PaintField&) = default;
 };
 
-// Fields in stacking order: the first is painted first, at the bottom.
+// Fields in stacking order, top first: the last is painted first, at the bottom.
 struct ArtStyle {
     std::optional<std::string> name;  // empty when unnamed or released
     std::vector<PaintField> fields;

@@ -29,6 +29,15 @@ GradientFill fillAcross(GradientHandle gradient, Point center, float width) {
     return fill;
 }
 
+// A radial fill centred in a box of `width`, reaching its sides.
+GradientFill fillAround(GradientHandle gradient, Point center, float width) {
+    GradientFill fill;
+    fill.gradient = gradient;
+    fill.origin = center;
+    fill.length = width / 2;
+    return fill;
+}
+
 }  // namespace
 
 Document makeDefaultDocument() {
@@ -66,7 +75,8 @@ Document makeDefaultDocument() {
         rectangle.segments = rectangleOutline(center, width, height);
         rectangle.closed = true;
         rectangle.selected = true;
-        rectangle.style.fill = {true, fillAcross(fills[i], center, width)};
+        rectangle.style.fill = {true, fills[i] == spectrum ? fillAround(spectrum, center, width)
+                                                           : fillAcross(fills[i], center, width)};
         rectangle.style.stroke = {false, RgbColor{0, 0, 0}, 1};
         (void)doc.addPath(std::move(rectangle));
     }

@@ -137,7 +137,7 @@ class Document {
     Status resetParser(StyleParserHandle parser);
     Status disposeParser(StyleParserHandle parser);
     Result<size_t> fieldCount(StyleParserHandle parser) const;
-    // Positions count from 0 at the bottom of the stacking order; atEnd is the top.
+    // Positions count from 0 at the top of the stacking order; atEnd is the bottom.
     Result<PaintFieldHandle> fieldAt(StyleParserHandle parser, size_t position) const;
     Status insertField(StyleParserHandle parser, size_t position, PaintFieldHandle field);
     // notFound when the field is not in the parser.

@@ -39,14 +39,14 @@ GradientPlacement place(const doc::Document& document, const doc::GradientFill& 
     doc::Point origin = fill.origin;
     float length = fill.length;
     if (placement != nullptr) {
-        const float midY = (bounds.bottom + bounds.top) / 2;
-        const doc::Point anchor =
-            result.radial ? doc::Point{(bounds.left + bounds.right) / 2, midY} : doc::Point{bounds.left, midY};
-        origin = {anchor.x + placement->originX * bounds.width(),
-                  anchor.y + placement->originY * bounds.height()};
+        const doc::Point centre{(bounds.left + bounds.right) / 2 + placement->originX * bounds.width(),
+                                (bounds.bottom + bounds.top) / 2 + placement->originY * bounds.height()};
         length = placement->length > 0
                      ? placement->length
                      : (result.radial ? std::hypot(bounds.width(), bounds.height()) / 2 : bounds.width());
+        // A linear field runs through the centre at any angle, so its bands cross the whole
+        // shape; at angle 0 with the bounds' width it spans them from edge to edge.
+        origin = result.radial ? centre : along(centre, fill.angle + 180, length / 2);
     }
     result.start = origin;
     result.end = along(origin, fill.angle, length);
@@ -133,7 +133,9 @@ std::vector<PaintLayer> layersOf(const doc::Document& document, const doc::Path&
     };
 
     if (const doc::ArtStyle* style = document.artStyle(path.artStyle)) {
-        for (const doc::PaintField& field : style->fields) {
+        // The style's list is read top first, so it is painted from its end.
+        for (auto it = style->fields.rbegin(); it != style->fields.rend(); ++it) {
+            const doc::PaintField& field = *it;
             PaintLayer* layer =
                 addLayer(field.type == doc::PaintFieldType::stroke, field.color, &field.placement);
             layer->blendMode = field.blend.mode;

@@ -1,15 +1,16 @@
 // How the document's art is painted, the same for every output (SVG, PNG, PDF): the layers of
 // each path, their colours in sRGB, and where their gradients lie.
 //
-// A path with an art style is painted by the style's fields in order, bottom first (a stroke
+// A path with an art style is painted by the style's fields, whose list is top first: the last
+// field is painted first and each field's "Mode" blends it onto the fields below it (a stroke
 // field strokes the outline, a fill field fills it); a path without one by its own fill, then
 // its own stroke. A gradient colour places its gradient in artwork units: it starts at `origin`
 // (linear) or is centred there (radial), runs `length` along `angle`, is transformed by
 // `matrix`, and a radial one has its focal point `hiliteLength` x length from the centre in the
 // direction `hiliteAngle`. A paint field's placement places it relative to the path instead:
-// from the middle of the bounds' left edge (linear) or the bounds' centre (radial), moved by
-// originX x width and originY x height, with the placement's length when above 0, else the
-// bounds' width (linear) or half its diagonal (radial).
+// centred on the bounds' centre moved by originX x width and originY x height (a linear one
+// runs half its length either side of that point along `angle`), with the placement's length
+// when above 0, else the bounds' width (linear) or half its diagonal (radial).
 #pragma once
 
 #include <optional>

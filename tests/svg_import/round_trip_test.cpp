@@ -146,7 +146,7 @@ doc::Document variedDocument() {
     over.placement = {0, 0.25f, 30};
     over.blend.mode = doc::screenBlend;
     over.blend.opacity = 0.75f;
-    style.fields = {under, over};
+    style.fields = {over, under};  // top first
     doc::Path styled = box(200, 0, 260, 90);
     styled.artStyle = document.addArtStyle(style).value();
     (void)document.addPath(styled);

@@ -1,0 +1,109 @@
+// The model every picture is drawn from: the stacking of a style's fields and where a paint
+// field's placement puts its gradient on the path.
+#include "host/paint/paint_layers.h"
+
+#include <gtest/gtest.h>
+
+#include "host/document/shapes.h"
+
+namespace nql::paint {
+namespace {
+
+struct StyledSquare {
+    doc::Document document{doc::ColorModel::rgb};
+    doc::GradientHandle linear, radial;
+    doc::Path square;  // 600 x 600, centred on (300, 300)
+
+    StyledSquare() {
+        const doc::Gradient two{"g", doc::GradientType::linear,
+                                {{0, 50, doc::RgbColor{0, 0, 0}}, {100, 50, doc::RgbColor{1, 1, 1}}}};
+        linear = document.addGradient(two).value();
+        doc::Gradient round = two;
+        round.type = doc::GradientType::radial;
+        radial = document.addGradient(round).value();
+        square.segments = doc::rectangleOutline({300, 300}, 600, 600);
+        square.closed = true;
+    }
+
+    std::vector<PaintLayer> layersWith(std::vector<doc::PaintField> fields) {
+        doc::ArtStyle style;
+        style.fields = std::move(fields);
+        doc::Path path = square;
+        path.artStyle = document.addArtStyle(style).value();
+        return layersOf(document, path);
+    }
+
+    doc::PaintField field(doc::GradientHandle gradient, float angle, doc::FillPlacement placement) {
+        doc::GradientFill fill;
+        fill.gradient = gradient;
+        fill.angle = angle;
+        doc::PaintField result;
+        result.color = fill;
+        result.placement = placement;
+        return result;
+    }
+};
+
+// The list is top first: its first field is painted last, and a field's "Mode" blends it onto
+// the fields after it in the list.
+TEST(PaintLayers, AStylesFieldsArePaintedFromTheEndOfItsList) {
+    StyledSquare s;
+    doc::PaintField stroke;
+    stroke.type = doc::PaintFieldType::stroke;
+    stroke.color = doc::RgbColor{1, 0, 0};
+    doc::PaintField blended = s.field(s.linear, 0, {});
+    blended.blend.mode = 1;
+    const doc::PaintField base = s.field(s.linear, 90, {});
+
+    const std::vector<PaintLayer> layers = s.layersWith({stroke, blended, base});
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_FALSE(layers[0].stroke);
+    EXPECT_EQ(layers[0].blendMode, std::nullopt);
+    EXPECT_FALSE(layers[1].stroke);
+    EXPECT_EQ(layers[1].blendMode, 1);
+    EXPECT_TRUE(layers[2].stroke);
+}
+
+struct PlacementCase {
+    const char* name;
+    bool radial;
+    float angle;
+    doc::FillPlacement placement;
+    doc::Point start, end;  // linear: ramp 0 and 100; radial: centre and a point at the radius
+};
+
+class FieldPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(FieldPlacement, CentresTheGradientOnThePath) {
+    const PlacementCase& c = GetParam();
+    StyledSquare s;
+    const auto layers = s.layersWith({s.field(c.radial ? s.radial : s.linear, c.angle, c.placement)});
+    ASSERT_EQ(layers.size(), 1u);
+    ASSERT_TRUE(layers[0].gradient && layers[0].gradient->gradient);
+    const GradientPlacement& g = *layers[0].gradient;
+    const doc::Point start = c.radial ? g.center : g.start;
+    EXPECT_NEAR(start.x, c.start.x, 1e-3);
+    EXPECT_NEAR(start.y, c.start.y, 1e-3);
+    if (c.radial) {
+        EXPECT_NEAR(g.radius, c.end.x - c.start.x, 1e-3);
+    } else {
+        EXPECT_NEAR(g.end.x, c.end.x, 1e-3);
+        EXPECT_NEAR(g.end.y, c.end.y, 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldPlacement,
+    ::testing::Values(
+        PlacementCase{"LevelAcrossTheWidth", false, 0, {0, 0, 0}, {0, 300}, {600, 300}},
+        PlacementCase{"UprightThroughTheCentre", false, 90, {0, 0, 600}, {300, 0}, {300, 600}},
+        PlacementCase{"ShorterThanThePath", false, 0, {0, 0, 200}, {200, 300}, {400, 300}},
+        PlacementCase{"MovedByFractionsOfTheBounds", false, 180, {0.1f, -0.25f, 100},
+                      {410, 150}, {310, 150}},
+        PlacementCase{"RadialAtTheCentre", true, 0, {0, 0, 250}, {300, 300}, {550, 300}},
+        PlacementCase{"RadialHalfTheDiagonal", true, 0, {0.5f, 0, 0}, {600, 300},
+                      {600 + 424.2641f, 300}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace nql::paint
