@@ -113,8 +113,10 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     if (driver.failure()) throw UsageError("dialog: " + *driver.failure());
     const bool failed = reportErrors(session.shown(), filter.title);
 
-    keepParams(session, filter, options.paramsFile);
+    // The parameters are kept only once the outputs are written, so a failed run leaves the
+    // parameter file as it was.
     writeDocument(session.document(), options.outputs, options.picture);
+    keepParams(session, filter, options.paramsFile);
 
     // With the document on standard output, the summary goes to the error stream.
     const bool jsonOnStdout =

@@ -158,6 +158,10 @@ TEST_F(NqlRun, AnOutputThatFailsLeavesEveryOutputAsItWas) {
         EXPECT_EQ(readFile(file("earlier.json")), "earlier") << c.command;
         EXPECT_FALSE(std::filesystem::exists(file("earlier.json.tmp"))) << c.command;
     }
+    const NqlOutcome kept = nql("run weftblend --seed 1 --set 8=33 --params " + file("w.params") +
+                                " -o " + file("no-such-folder/out.json"));
+    EXPECT_EQ(kept.status, 1) << kept.output;
+    EXPECT_FALSE(std::filesystem::exists(file("w.params")));
 }
 
 TEST_F(NqlRun, OneFileNamedTwiceAsAnOutputIsRefused) {
