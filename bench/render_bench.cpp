@@ -1,6 +1,7 @@
 // Drawing the largest texture (40 fills of 400-stop gradients) to a 1000 by 1000 PNG with cairo,
 // side by side with rsvg-convert drawing our SVG of the same document to the same size. Ours must
-// not be slower.
+// not be slower. And a picture of many small paths, whose cost must follow the number of paths
+// (their areas), not paths times the canvas: compare manySmallPaths/20000 with /10000, at most 2.3.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -66,7 +67,30 @@ void rsvgConvertPng(benchmark::State& state) {
     }
 }
 
+// n squares of 8 units in rows of 100, each with its own colour, drawn at 1000 by 1000.
+void manySmallPaths(benchmark::State& state) {
+    nql::doc::Document document(nql::doc::ColorModel::rgb);
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        const float x = static_cast<float>(i % 100) * 10, y = static_cast<float>(i / 100) * 10;
+        nql::doc::Path square;
+        for (nql::doc::Point p : {nql::doc::Point{x, y}, {x + 8, y}, {x + 8, y + 8}, {x, y + 8}}) {
+            square.segments.push_back(nql::doc::cornerSegment(p));
+        }
+        square.closed = true;
+        square.style.fill = {true, nql::doc::RgbColor{static_cast<float>(i % 10) / 10, 0.5f, 0.5f}};
+        (void)document.addPath(square);
+    }
+    nql::render::RenderOptions options;
+    options.width = options.height = 1000;
+    for (auto _ : state) {
+        auto bytes = nql::render::drawDocument(document, nql::render::Format::png, options);
+        if (!bytes) state.SkipWithError(bytes.error().what.c_str());
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
 BENCHMARK(cairoPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(manySmallPaths)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(rsvgConvertPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

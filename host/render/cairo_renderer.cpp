@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "host/io/replace_file.h"
 
@@ -82,10 +83,38 @@ Pattern sourceOf(const PaintLayer& layer) {
     return pattern;
 }
 
+// Clips to what the path can cover: a group is as large as the clip, and painting outside the
+// path changes nothing under any of the blend modes, so a picture of many small paths costs
+// their areas, not the whole canvas for each.
+void clipToReach(cairo_t* cr, const doc::Path& path, const std::vector<PaintLayer>& layers) {
+    double width = 0;
+    for (const PaintLayer& layer : layers) {
+        if (layer.stroke) width = std::max(width, static_cast<double>(layer.strokeWidth));
+    }
+    tracePath(cr, path);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_set_line_width(cr, width);
+    cairo_set_miter_limit(cr, 4);
+    if (width > 0) {
+        cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+        double fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
+        cairo_fill_extents(cr, &fx1, &fy1, &fx2, &fy2);
+        x1 = std::min(x1, fx1), y1 = std::min(y1, fy1), x2 = std::max(x2, fx2), y2 = std::max(y2, fy2);
+    } else {
+        cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+    }
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x1, y1, x2 - x1, y2 - y1);
+    cairo_clip(cr);
+}
+
 void drawPath(cairo_t* cr, const doc::Document& document, const doc::Path& path) {
+    const std::vector<PaintLayer> layers = paint::layersOf(document, path);
+    cairo_save(cr);
+    clipToReach(cr, path, layers);
     // Each art object is composited as one group, so its fields blend with each other first.
     cairo_push_group(cr);
-    for (const PaintLayer& layer : paint::layersOf(document, path)) {
+    for (const PaintLayer& layer : layers) {
         Pattern source = sourceOf(layer);
         if (!source) continue;
         cairo_push_group(cr);
@@ -106,7 +135,7 @@ void drawPath(cairo_t* cr, const doc::Document& document, const doc::Path& path)
     cairo_pop_group_to_source(cr);
     cairo_set_operator(cr, operatorOf(path.blendMode));
     cairo_paint_with_alpha(cr, std::clamp(path.opacity, 0.0f, 1.0f));
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_restore(cr);
 }
 
 Box artworkBox(const doc::Document& document) {

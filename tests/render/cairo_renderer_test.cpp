@@ -75,6 +75,19 @@ TEST_F(Render, ArtworkYGrowsUpwards) {
     EXPECT_EQ(picture.at(5, 17), (std::array<int, 4>{0, 255, 0, 255}));
 }
 
+// Each object is drawn within what it can cover; a stroke reaches half its width beyond the fill.
+TEST_F(Render, AThickStrokeIsDrawnBeyondTheFill) {
+    ASSERT_TRUE(document.addPath(rectangle(0, 0, 60, 60, doc::RgbColor{0, 1, 0})));
+    doc::Path framed = rectangle(20, 20, 40, 40, doc::RgbColor{1, 0, 0});
+    framed.style.stroke = {true, doc::RgbColor{0, 0, 1}, 10};
+    ASSERT_TRUE(document.addPath(framed));
+    Picture picture = draw();
+    EXPECT_EQ(picture.at(5, 30), (std::array<int, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(picture.at(16, 30), (std::array<int, 4>{0, 0, 255, 255}));  // the outer half
+    EXPECT_EQ(picture.at(30, 30), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(picture.at(43, 16), (std::array<int, 4>{0, 0, 255, 255}));  // a corner's miter
+}
+
 TEST_F(Render, LinearGradientRunsFromItsOriginAlongItsLength) {
     doc::Gradient gradient{"g", doc::GradientType::linear,
                            {{0, 50, doc::RgbColor{0, 0, 0}}, {100, 50, doc::RgbColor{1, 1, 1}}}};
