@@ -77,11 +77,7 @@ public:
 
     std::string write() {
         const auto paths = paint::visiblePaths(document_);
-        paint::Box box;
-        for (size_t i = 0; i < paths.size(); ++i) {
-            const paint::Box bounds = paint::boundsOf(*paths[i]);
-            box = i == 0 ? bounds : paint::unite(box, bounds);
-        }
+        const paint::Box box = paint::artworkBox(document_);
         const double width = std::max(1.0f, box.width()) + 2 * options_.margin;
         const double height = std::max(1.0f, box.height()) + 2 * options_.margin;
         std::string body;

@@ -157,4 +157,20 @@ std::vector<const doc::Path*> visiblePaths(const doc::Document& document) {
     return paths;
 }
 
+Box artworkBox(const doc::Document& document) {
+    Box box;
+    bool first = true;
+    for (const doc::Path* path : visiblePaths(document)) {
+        Box reach = boundsOf(*path);
+        const auto layers = layersOf(document, *path);
+        if (std::any_of(layers.begin(), layers.end(), [](const PaintLayer& l) { return l.stroke; })) {
+            const float half = std::max(0.0f, path->style.stroke.width) / 2;
+            reach = {reach.left - half, reach.bottom - half, reach.right + half, reach.top + half};
+        }
+        box = first ? reach : unite(box, reach);
+        first = false;
+    }
+    return box;
+}
+
 }  // namespace nql::paint

@@ -75,4 +75,8 @@ std::vector<PaintLayer> layersOf(const doc::Document& document, const doc::Path&
 // The paths to draw, bottom first: visible (not hidden) art only.
 std::vector<const doc::Path*> visiblePaths(const doc::Document& document);
 
+// The box a picture of the document shows: every visible path's bounds, grown by half the
+// width of its stroke where it has one, so a thick stroke is not cut off.
+Box artworkBox(const doc::Document& document);
+
 }  // namespace nql::paint

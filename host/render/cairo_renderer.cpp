@@ -138,17 +138,6 @@ void drawPath(cairo_t* cr, const doc::Document& document, const doc::Path& path)
     cairo_restore(cr);
 }
 
-Box artworkBox(const doc::Document& document) {
-    Box box;
-    bool first = true;
-    for (const doc::Path* path : paint::visiblePaths(document)) {
-        const Box bounds = paint::boundsOf(*path);
-        box = first ? bounds : paint::unite(box, bounds);
-        first = false;
-    }
-    return box;
-}
-
 // Cairo hands a picture out in pieces; they are kept in memory until the file is written whole.
 // No exception may cross cairo's C frames.
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -164,7 +153,7 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 
 doc::Result<std::string, DrawFailure> drawDocument(const doc::Document& document, Format format,
                                                    const RenderOptions& options) {
-    const Box box = artworkBox(document);
+    const Box box = paint::artworkBox(document);
     constexpr double kMaxSide = 20000;
     const double artWidth = std::max(1.0, static_cast<double>(box.width())) + 2 * options.margin;
     const double artHeight = std::max(1.0, static_cast<double>(box.height())) + 2 * options.margin;

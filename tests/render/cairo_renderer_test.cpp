@@ -86,6 +86,14 @@ TEST_F(Render, AThickStrokeIsDrawnBeyondTheFill) {
     EXPECT_EQ(picture.at(16, 30), (std::array<int, 4>{0, 0, 255, 255}));  // the outer half
     EXPECT_EQ(picture.at(30, 30), (std::array<int, 4>{255, 0, 0, 255}));
     EXPECT_EQ(picture.at(43, 16), (std::array<int, 4>{0, 0, 255, 255}));  // a corner's miter
+
+    // Alone, the stroke widens the picture by half its width on every side.
+    document = doc::Document(doc::ColorModel::rgb);
+    ASSERT_TRUE(document.addPath(framed));
+    Picture alone = draw();
+    EXPECT_EQ(alone.width(), 30);
+    EXPECT_EQ(alone.height(), 30);
+    EXPECT_EQ(alone.at(1, 15), (std::array<int, 4>{0, 0, 255, 255}));
 }
 
 TEST_F(Render, LinearGradientRunsFromItsOriginAlongItsLength) {
