@@ -68,6 +68,11 @@ std::string rowLabel(const std::vector<host::DialogItem*>& items, const host::Di
         auto found = pages.find(which);
         return found == pages.end() ? std::vector<int32_t>{} : found->second;
     };
+    // A text, a button or a box that shows its own words needs no label.
+    const bool namesItself = !item.text.empty() &&
+                             (item.type == kTextStaticType || item.type == kTextPushButtonType ||
+                              item.type == kTextCheckBoxType || item.type == kTextRadioButtonType);
+    if (namesItself) return "";
     const host::DialogItem* best = nullptr;
     for (const host::DialogItem* candidate : items) {
         if (candidate->type != kTextStaticType || candidate == &item) continue;

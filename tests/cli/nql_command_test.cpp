@@ -72,6 +72,9 @@ TEST(NqlControls, ListsEveryItemWithItsPageAndRowLabel) {
     EXPECT_EQ(item(24)["visible"], false);
     EXPECT_EQ(item(24)["pages"], nlohmann::json::array({126}));
     EXPECT_EQ(item(1)["enabled"], false);  // OK starts disabled, and still closes the dialog
+    // A button or a text that shows its own words is not labelled by the text beside it.
+    EXPECT_EQ(item(2)["text"], "Cancel");
+    EXPECT_EQ(item(2)["label"], "");
 }
 
 }  // namespace
