@@ -36,6 +36,17 @@ std::filesystem::path samePlaceKey(const std::string& path) {
 
 }  // namespace
 
+std::vector<std::string> selectedIds(const std::vector<std::string>& given) {
+    std::vector<std::string> ids;
+    for (const std::string& id : given) {
+        const auto first = id.find_first_not_of(" \t");
+        if (first == std::string::npos) throw UsageError("--select: an empty id in the list");
+        ids.push_back(id.substr(first, id.find_last_not_of(" \t") - first + 1));
+    }
+    if (ids.empty()) throw UsageError("--select: name at least one id");
+    return ids;
+}
+
 std::string inputKinds() {
 #ifdef NQL_HAS_SVG_IMPORT
     return ".json, .svg";
@@ -101,13 +112,15 @@ render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
             text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x%c", &r, &g, &b, &extra) == 3;
         const bool hex8 = text.size() == 9 &&
                           std::sscanf(text.c_str(), "#%2x%2x%2x%2x%c", &r, &g, &b, &a, &extra) == 4;
-        if (text == "white") {
+        if (text == "none") {
+            return options;
+        } else if (text == "white") {
             r = g = b = 255;
         } else if (text == "black") {
             r = g = b = 0;
         } else if (!hex6 && !hex8) {
             throw UsageError("--background " + text +
-                             ": expected #rrggbb, #rrggbbaa, white or black");
+                             ": expected #rrggbb, #rrggbbaa, white, black or none");
         }
         options.background = paint::Rgba{r / 255.0, g / 255.0, b / 255.0, a / 255.0};
     }
@@ -130,6 +143,9 @@ std::string outputKinds() {
 void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& picture) {
     const auto writable = writableExtensions();
     std::vector<std::filesystem::path> seen;
+    if (std::count(paths.begin(), paths.end(), "-") > 1) {
+        throw UsageError("-: standard output named twice as an output");
+    }
     for (const std::string& path : paths) {
         if (path == "-") continue;
         // Two outputs in one file would each replace the other; that is a slip, not a wish.

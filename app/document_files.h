@@ -14,6 +14,9 @@ struct ReadOptions {
     std::optional<std::vector<std::string>> selectIds;
 };
 
+// The ids given to --select, blanks around them not counting; refuses an empty one or none.
+std::vector<std::string> selectedIds(const std::vector<std::string>& given);
+
 // The document in a file (.json, or .svg where the build reads SVG); throws UsageError naming
 // the file and what is wrong. What an SVG file holds that the document cannot is reported on
 // the error stream, one line per kind.

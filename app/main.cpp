@@ -14,6 +14,9 @@ using namespace nql;
 namespace {
 
 constexpr const char* kPluginHelp = "Filter title without dots, internal name or library path";
+constexpr const char* kSizeHelp = "WxH of PNG and PDF outputs (default: the artwork's bounds)";
+constexpr const char* kBackgroundHelp =
+    "Background of PNG and PDF outputs: #rrggbb, #rrggbbaa, white, black or none (default: none)";
 
 // Names an unknown verb plainly rather than as a missing subcommand; 0 when the verb is known.
 int checkVerb(CLI::App& cli, int argc, char** argv) {
@@ -42,6 +45,7 @@ int checkVerb(CLI::App& cli, int argc, char** argv) {
 int main(int argc, char** argv) {
     CLI::App cli{"nql runs the NQL filter plug-ins on documents."};
     cli.require_subcommand(1);
+    cli.fallthrough();  // --plugins may also follow the verb
     std::string pluginFolder = app::defaultPluginFolder();
     cli.add_option("--plugins", pluginFolder, "Folder of plug-in libraries (.aip)")
         ->default_str(pluginFolder);
@@ -79,9 +83,8 @@ int main(int argc, char** argv) {
     runVerb->add_option("--gradient", run.gradient,
                         "Make the current fill, the filter's source gradient: " + app::gradientKinds());
     runVerb->add_option("-o,--out", run.outputs, "Write the result: " + app::outputKinds());
-    runVerb->add_option("--size", run.picture.size, "WxH of PNG and PDF outputs (default: the artwork's bounds)");
-    runVerb->add_option("--background", run.picture.background,
-                        "Background of PNG and PDF outputs: #rrggbb, #rrggbbaa, white, black (default: none)");
+    runVerb->add_option("--size", run.picture.size, kSizeHelp);
+    runVerb->add_option("--background", run.picture.background, kBackgroundHelp);
     auto* seedOption =
         runVerb->add_option("--seed", seed, "Seed of the random numbers (default: a fresh one, printed)");
     runVerb->add_flag("--cancel", run.cancel, "Leave the filter's dialog with Cancel");
@@ -90,8 +93,8 @@ int main(int argc, char** argv) {
     // Acted on in the order given, as a person's actions on the open dialog, before OK.
     std::vector<std::string> ignored;
     runVerb->add_option("--set", ignored,
-                        "ID=VALUE: a spin edit's number, a check box's 0 or 1, a popup's entry "
-                        "index or text");
+                        "ID=VALUE: a spin edit's number, a check box's or radio button's 0 or 1, "
+                        "a popup's entry index or text");
     runVerb->add_option("--click", ignored, "ID|TEXT: click an item by id or a push button by text");
     runVerb->add_option("--pick", ignored, "ID@X,Y: track a pick button with the pointer at view point X,Y");
 
@@ -111,8 +114,8 @@ int main(int argc, char** argv) {
             ->delimiter(',');
     convert->add_option("-o,--out", outputs, "Where to write it: " + app::outputKinds())->required();
     app::PictureOptions convertPicture;
-    convert->add_option("--size", convertPicture.size, "WxH of PNG and PDF outputs");
-    convert->add_option("--background", convertPicture.background, "Background of PNG and PDF outputs");
+    convert->add_option("--size", convertPicture.size, kSizeHelp);
+    convert->add_option("--background", convertPicture.background, kBackgroundHelp);
 
     if (int status = checkVerb(cli, argc, argv)) return status;
     try {
@@ -129,7 +132,7 @@ int main(int argc, char** argv) {
     try {
         if (*convert) {
             app::ReadOptions read;
-            if (convertSelectOption->count() > 0) read.selectIds = convertSelect;
+            if (convertSelectOption->count() > 0) read.selectIds = app::selectedIds(convertSelect);
             return app::runConvert(input, outputs, convertPicture, read);
         }
         if (*info && app::isOtherPlatformsLibrary(pluginName)) {
@@ -142,7 +145,7 @@ int main(int argc, char** argv) {
         if (*about) return app::runAbout(session, plugin, std::cout);
         if (*runVerb) {
             if (seedOption->count() > 0) run.seed = seed;
-            if (runSelectOption->count() > 0) run.read.selectIds = runSelect;
+            if (runSelectOption->count() > 0) run.read.selectIds = app::selectedIds(runSelect);
             run.actions = app::dialogActionsOf(argc, argv);
             return app::runRun(session, plugin, run);
         }

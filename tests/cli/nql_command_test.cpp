@@ -27,6 +27,10 @@ TEST(NqlCommand, SendMenuGoShowsTheSelectionError) {
 }
 
 TEST(NqlCommand, InfoAndAboutFindPluginsByTitleOrInternalName) {
+    // The plug-in folder may be named before or after the verb.
+    const NqlOutcome after = nql("info weftblend --plugins /nonexistent");
+    EXPECT_EQ(after.status, 1) << after.output;
+    EXPECT_TRUE(contains(after.output, "/nonexistent: no such plug-in folder")) << after.output;
     for (const char* name : {"weftblend", "RAMPCRAFT", "QP27_Weftblend", "qp27_rampcraft"}) {
         const NqlOutcome info = nql(std::string("info ") + name);
         EXPECT_EQ(info.status, 0) << name << info.output;

@@ -171,6 +171,9 @@ TEST_F(NqlRun, OneFileNamedTwiceAsAnOutputIsRefused) {
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("named twice as an output"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(same));
+    const NqlOutcome twice = nql("run weftblend --seed 1 -o - -o -");
+    EXPECT_EQ(twice.status, 1) << twice.output;
+    EXPECT_NE(twice.output.find("standard output named twice"), std::string::npos) << twice.output;
 }
 
 }  // namespace

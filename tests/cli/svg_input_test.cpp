@@ -80,7 +80,7 @@ TEST_F(SvgInput, ConvertReadsSvgAndWritesEveryOutput) {
 
 TEST_F(SvgInput, RunSelectsTheNamedElementsOnly) {
     const NqlOutcome run = nql("run weftblend --seed 5 --in " + svgFixture("shapes.svg") +
-                               " --select rect,circle -o " + file("out.json"));
+                               " --select 'rect, circle' -o " + file("out.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     const nlohmann::json document = readJson(file("out.json"));
     ASSERT_GE(document["art"].size(), 8u);
@@ -128,6 +128,9 @@ TEST_F(SvgInput, BadInputsAreRefusedPlainly) {
         {"run weftblend --gradient \"#ff0000\" -o " + file("x.json"), "at least two colours"},
         {"run weftblend --gradient " + svgFixture("shapes.svg") + " -o " + file("x.json"),
          "holds no gradient"},
+        {"convert " + svgFixture("shapes.svg") + " --select '' -o " + file("x.json"), "--select"},
+        {"convert " + svgFixture("shapes.svg") + " --select 'rect, ' -o " + file("x.json"),
+         "an empty id"},
     };
     for (const auto& [arguments, message] : cases) {
         const NqlOutcome outcome = nql(arguments);
