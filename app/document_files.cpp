@@ -155,6 +155,10 @@ void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& p
         }
         seen.push_back(place);
         const std::string extension = extensionOf(path);
+        if (extension.empty()) {
+            throw UsageError(path + ": no extension to tell what to write (nql writes " +
+                             outputKinds() + ")");
+        }
         if (std::find(writable.begin(), writable.end(), extension) == writable.end()) {
             throw UsageError(path + ": cannot write documents of type '" + extension +
                              "' (nql writes " + outputKinds() + ")");

@@ -26,17 +26,17 @@ Counts countsOf(const doc::Document& document) {
 
 std::string changeText(const Counts& before, const Counts& after) {
     std::string text;
-    auto add = [&](size_t was, size_t now, const char* what) {
+    auto add = [&](size_t was, size_t now, const char* one, const char* many) {
         if (was == now) return;
         const long delta = static_cast<long>(now) - static_cast<long>(was);
         text += (text.empty() ? "" : ", ") + std::string(delta > 0 ? "+" : "") +
-                std::to_string(delta) + " " + what;
+                std::to_string(delta) + " " + (delta == 1 || delta == -1 ? one : many);
     };
-    add(before.art, after.art, "art");
-    add(before.gradients, after.gradients, "gradients");
-    add(before.swatches, after.swatches, "swatches");
-    add(before.artStyles, after.artStyles, "art styles");
-    add(before.symbols, after.symbols, "symbols");
+    add(before.art, after.art, "art", "art");
+    add(before.gradients, after.gradients, "gradient", "gradients");
+    add(before.swatches, after.swatches, "swatch", "swatches");
+    add(before.artStyles, after.artStyles, "art style", "art styles");
+    add(before.symbols, after.symbols, "symbol", "symbols");
     return text.empty() ? "no change to the document" : text;
 }
 

@@ -104,6 +104,10 @@ TEST_F(NqlRun, BadRequestsStopBeforeAnythingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(file("out.json")));
     const NqlOutcome svg = nql("run weftblend -o " + file("out.svgz"));
     EXPECT_EQ(svg.status, 1) << svg.output;
+    const NqlOutcome bare = nql("run weftblend -o " + file("out"));
+    EXPECT_EQ(bare.status, 1) << bare.output;
+    EXPECT_NE(bare.output.find("no extension"), std::string::npos) << bare.output;
+    EXPECT_FALSE(std::filesystem::exists(file("out")));
 }
 
 // A value is read as a person types it into a field: blanks around it do not count.
