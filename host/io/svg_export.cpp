@@ -76,7 +76,12 @@ public:
         : document_(document), options_(options) {}
 
     std::string write() {
-        const auto paths = paint::visiblePaths(document_);
+        // Hidden art is written too, hidden, so the file keeps it; the picture's box is that of
+        // what shows.
+        std::vector<const doc::Path*> paths;
+        for (size_t i = 0; i < document_.artCount(); ++i) {
+            if (const doc::Path* path = document_.path(*document_.artAt(i))) paths.push_back(path);
+        }
         const paint::Box box = paint::artworkBox(document_);
         const double width = std::max(1.0f, box.width()) + 2 * options_.margin;
         const double height = std::max(1.0f, box.height()) + 2 * options_.margin;
@@ -100,6 +105,7 @@ private:
         if (path.blendMode != 0) group += ";mix-blend-mode:" + std::string(blendName(path.blendMode));
         group += "\"";
         if (path.opacity < 1) group += " opacity=\"" + num(std::max(0.0f, path.opacity)) + "\"";
+        if (path.hidden) group += " visibility=\"hidden\"";
         group += ">\n";
         const std::string d = pathData(path);
         for (const PaintLayer& layer : paint::layersOf(document_, path)) {

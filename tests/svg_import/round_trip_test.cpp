@@ -175,5 +175,30 @@ TEST(RoundTripTest, PathsComeBackAtTheirOwnCoordinates) {
     EXPECT_EQ(paths[5]->opacity, 0.75f);
 }
 
+// Hidden art is kept in the file, hidden, and leaves the picture's box to what shows.
+TEST(RoundTripTest, HiddenArtComesBackHidden) {
+    doc::Document original = doc::makeDefaultDocument();
+    doc::Path hidden = *original.path(*original.artAt(0));
+    for (doc::Segment& segment : hidden.segments) {
+        segment.p.x += 5000, segment.in.x += 5000, segment.out.x += 5000;
+    }
+    hidden.hidden = true;
+    ASSERT_TRUE(original.addPath(hidden));
+    const std::string svg = formatSvg(original);
+    auto svgElement = [](const std::string& text) {
+        const size_t start = text.find("<svg");
+        return text.substr(start, text.find('\n', start) - start);
+    };
+    EXPECT_EQ(svgElement(svg), svgElement(formatSvg(doc::makeDefaultDocument())))
+        << "the hidden path widened the picture";
+    auto read = parseSvgDocument(svg, "hidden.svg");
+    ASSERT_TRUE(read);
+    const auto paths = testing::pathsOf(read->document);
+    ASSERT_EQ(paths.size(), 4u);
+    EXPECT_FALSE(paths[0]->hidden);
+    EXPECT_TRUE(paths[3]->hidden);
+    EXPECT_EQ(paths[3]->segments, hidden.segments);
+}
+
 }  // namespace
 }  // namespace nql::io
