@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace nql::paint {
 
@@ -14,10 +15,23 @@ Rgba mixHalf(const Rgba& a, const Rgba& b) {
     return {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2, (a.a + b.a) / 2};
 }
 
+// The direction of an angle in degrees, exact at the multiples of 90: level and upright
+// gradients then land on the same coordinates with every maths library, not on 1e-14-sized
+// leftovers that differ from one to the next.
+std::pair<double, double> direction(double degrees) {
+    double turned = std::fmod(degrees, 360.0);
+    if (turned < 0) turned += 360.0;
+    if (turned == 0) return {1, 0};
+    if (turned == 90) return {0, 1};
+    if (turned == 180) return {-1, 0};
+    if (turned == 270) return {0, -1};
+    const double radians = turned * std::numbers::pi / 180.0;
+    return {std::cos(radians), std::sin(radians)};
+}
+
 doc::Point along(doc::Point from, float angleDegrees, float distance) {
-    const double radians = angleDegrees * std::numbers::pi / 180.0;
-    return {static_cast<float>(from.x + distance * std::cos(radians)),
-            static_cast<float>(from.y + distance * std::sin(radians))};
+    const auto [dx, dy] = direction(angleDegrees);
+    return {static_cast<float>(from.x + distance * dx), static_cast<float>(from.y + distance * dy)};
 }
 
 GradientPlacement place(const doc::Document& document, const doc::GradientFill& fill,
