@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/document/shapes.h"
 
 namespace nql::paint {
@@ -12,16 +14,16 @@ namespace {
 struct StyledSquare {
     doc::Document document{doc::ColorModel::rgb};
     doc::GradientHandle linear, radial;
-    doc::Path square;  // 600 x 600, centred on (300, 300)
+    doc::Path square;  // 600 x 600, centred on (300, 300) unless told otherwise
 
-    StyledSquare() {
+    explicit StyledSquare(doc::Point centre = {300, 300}) {
         const doc::Gradient two{"g", doc::GradientType::linear,
                                 {{0, 50, doc::RgbColor{0, 0, 0}}, {100, 50, doc::RgbColor{1, 1, 1}}}};
         linear = document.addGradient(two).value();
         doc::Gradient round = two;
         round.type = doc::GradientType::radial;
         radial = document.addGradient(round).value();
-        square.segments = doc::rectangleOutline({300, 300}, 600, 600);
+        square.segments = doc::rectangleOutline(centre, 600, 600);
         square.closed = true;
     }
 
@@ -104,6 +106,20 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"RadialHalfTheDiagonal", true, 0, {0.5f, 0, 0}, {600, 300},
                       {600 + 424.2641f, 300}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Quarter turns land exactly on the axis (not 1e-14 beside it), so every platform writes the
+// same coordinates.
+TEST(PaintLayers, QuarterTurnsAreExact) {
+    for (float angle : {90.0f, 180.0f, 270.0f, -90.0f, 450.0f}) {
+        StyledSquare s({0, 0});
+        const auto layers = s.layersWith({s.field(s.linear, angle, {0, 0, 600})});
+        ASSERT_EQ(layers.size(), 1u);
+        const GradientPlacement& g = *layers[0].gradient;
+        for (float coordinate : {g.start.x, g.start.y, g.end.x, g.end.y}) {
+            EXPECT_EQ(coordinate, std::round(coordinate)) << "angle " << angle;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace nql::paint
