@@ -108,6 +108,7 @@ private:
         if (path.hidden) group += " visibility=\"hidden\"";
         group += ">\n";
         const std::string d = pathData(path);
+        if (document_.artStyle(path.artStyle) == nullptr) return group + ownPaint(path, d) + "</g>\n";
         for (const PaintLayer& layer : paint::layersOf(document_, path)) {
             const std::string paintRef = paintOf(layer);
             if (paintRef.empty()) continue;
@@ -125,6 +126,26 @@ private:
             group += "/>\n";
         }
         return group + "</g>\n";
+    }
+
+    // A path's own fill and stroke as one element, which SVG paints fill first, so that the
+    // file reads back as the one path it was.
+    std::string ownPaint(const doc::Path& path, const std::string& d) {
+        std::string fill = "none", stroke;
+        float width = 1;
+        for (const PaintLayer& layer : paint::layersOf(document_, path)) {
+            const std::string paintRef = paintOf(layer);
+            if (layer.stroke) {
+                stroke = paintRef;
+                width = layer.strokeWidth;
+            } else if (!paintRef.empty()) {
+                fill = paintRef;
+            }
+        }
+        if (fill == "none" && stroke.empty()) return "";
+        std::string element = "<path d=\"" + d + "\" fill=\"" + fill + "\"";
+        if (!stroke.empty()) element += " stroke=\"" + stroke + "\" stroke-width=\"" + num(width) + "\"";
+        return element + "/>\n";
     }
 
     // A fill or stroke value, or empty when the layer paints nothing.

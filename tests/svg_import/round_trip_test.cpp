@@ -166,13 +166,16 @@ TEST(RoundTripTest, PathsComeBackAtTheirOwnCoordinates) {
     auto read = parseSvgDocument(formatSvg(original), "round-trip.svg");
     ASSERT_TRUE(read);
     const auto paths = testing::pathsOf(read->document);
-    // The second path's fill and stroke are two layers; the styled path's two fields too.
-    ASSERT_EQ(paths.size(), 6u);
+    // The second path keeps its fill and stroke together; the styled path's two fields come
+    // back as two paths.
+    ASSERT_EQ(paths.size(), 5u);
     EXPECT_EQ(paths[0]->segments, original.path(*original.artAt(0))->segments);
     EXPECT_TRUE(paths[0]->closed);
-    EXPECT_EQ(paths[2]->style.stroke.width, 3);
-    EXPECT_EQ(paths[5]->blendMode, doc::screenBlend);
-    EXPECT_EQ(paths[5]->opacity, 0.75f);
+    EXPECT_TRUE(paths[1]->style.fill.on);
+    EXPECT_TRUE(paths[1]->style.stroke.on);
+    EXPECT_EQ(paths[1]->style.stroke.width, 3);
+    EXPECT_EQ(paths[4]->blendMode, doc::screenBlend);
+    EXPECT_EQ(paths[4]->opacity, 0.75f);
 }
 
 // Hidden art is kept in the file, hidden, and leaves the picture's box to what shows.
