@@ -78,10 +78,7 @@ public:
     std::string write() {
         // Hidden art is written too, hidden, so the file keeps it; the picture's box is that of
         // what shows.
-        std::vector<const doc::Path*> paths;
-        for (size_t i = 0; i < document_.artCount(); ++i) {
-            if (const doc::Path* path = document_.path(*document_.artAt(i))) paths.push_back(path);
-        }
+        const std::vector<const doc::Path*> paths = paint::allPaths(document_);
         const paint::Box box = paint::artworkBox(document_);
         const double width = std::max(1.0f, box.width()) + 2 * options_.margin;
         const double height = std::max(1.0f, box.height()) + 2 * options_.margin;

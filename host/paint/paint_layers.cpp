@@ -162,12 +162,17 @@ std::vector<PaintLayer> layersOf(const doc::Document& document, const doc::Path&
     return layers;
 }
 
-std::vector<const doc::Path*> visiblePaths(const doc::Document& document) {
+std::vector<const doc::Path*> allPaths(const doc::Document& document) {
     std::vector<const doc::Path*> paths;
     for (size_t i = 0; i < document.artCount(); ++i) {
-        const doc::Path* path = document.path(*document.artAt(i));
-        if (path != nullptr && !path->hidden) paths.push_back(path);
+        if (const doc::Path* path = document.path(*document.artAt(i))) paths.push_back(path);
     }
+    return paths;
+}
+
+std::vector<const doc::Path*> visiblePaths(const doc::Document& document) {
+    std::vector<const doc::Path*> paths = allPaths(document);
+    std::erase_if(paths, [](const doc::Path* path) { return path->hidden; });
     return paths;
 }
 

@@ -72,6 +72,8 @@ struct PaintLayer {
 
 std::vector<PaintLayer> layersOf(const doc::Document& document, const doc::Path& path);
 
+// The document's paths, bottom first, hidden ones too.
+std::vector<const doc::Path*> allPaths(const doc::Document& document);
 // The paths to draw, bottom first: visible (not hidden) art only.
 std::vector<const doc::Path*> visiblePaths(const doc::Document& document);
 

@@ -6,19 +6,12 @@
 #include <filesystem>
 
 #include "host/render/cairo_renderer.h"
+#include "tests/support/box_path.h"
 
 namespace nql::render {
 namespace {
 
-doc::Path rectangle(float left, float bottom, float right, float top, doc::Color fill) {
-    doc::Path path;
-    for (doc::Point p : {doc::Point{left, bottom}, {right, bottom}, {right, top}, {left, top}}) {
-        path.segments.push_back(doc::cornerSegment(p));
-    }
-    path.closed = true;
-    path.style.fill = {true, std::move(fill)};
-    return path;
-}
+using nql::testing::filledBox;
 
 struct Picture {
     cairo_surface_t* surface;
@@ -51,8 +44,8 @@ struct Render : ::testing::Test {
 };
 
 TEST_F(Render, SolidFillsOnATransparentOrGivenBackground) {
-    ASSERT_TRUE(document.addPath(rectangle(0, 0, 10, 10, doc::RgbColor{1, 0, 0})));
-    ASSERT_TRUE(document.addPath(rectangle(10, 0, 20, 10, doc::GrayColor{1})));  // gray 1 is black
+    ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, doc::RgbColor{1, 0, 0})));
+    ASSERT_TRUE(document.addPath(filledBox(10, 0, 20, 10, doc::GrayColor{1})));  // gray 1 is black
     Picture picture = draw();
     EXPECT_EQ(picture.width(), 20);
     EXPECT_EQ(picture.height(), 10);
@@ -60,7 +53,7 @@ TEST_F(Render, SolidFillsOnATransparentOrGivenBackground) {
     EXPECT_EQ(picture.at(15, 5), (std::array<int, 4>{0, 0, 0, 255}));
 
     document = doc::Document(doc::ColorModel::rgb);
-    ASSERT_TRUE(document.addPath(rectangle(0, 0, 10, 10, doc::RgbColor{1, 0, 0})));
+    ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, doc::RgbColor{1, 0, 0})));
     options.margin = 5;
     EXPECT_EQ(draw().at(1, 1)[3], 0);  // the margin stays transparent
     options.background = paint::Rgba{0, 0, 1, 1};
@@ -68,8 +61,8 @@ TEST_F(Render, SolidFillsOnATransparentOrGivenBackground) {
 }
 
 TEST_F(Render, ArtworkYGrowsUpwards) {
-    ASSERT_TRUE(document.addPath(rectangle(0, 0, 10, 10, doc::RgbColor{0, 1, 0})));
-    ASSERT_TRUE(document.addPath(rectangle(0, 10, 10, 20, doc::RgbColor{1, 0, 0})));
+    ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, doc::RgbColor{0, 1, 0})));
+    ASSERT_TRUE(document.addPath(filledBox(0, 10, 10, 20, doc::RgbColor{1, 0, 0})));
     Picture picture = draw();
     EXPECT_EQ(picture.at(5, 2), (std::array<int, 4>{255, 0, 0, 255}));   // top row: the upper one
     EXPECT_EQ(picture.at(5, 17), (std::array<int, 4>{0, 255, 0, 255}));
@@ -77,8 +70,8 @@ TEST_F(Render, ArtworkYGrowsUpwards) {
 
 // Each object is drawn within what it can cover; a stroke reaches half its width beyond the fill.
 TEST_F(Render, AThickStrokeIsDrawnBeyondTheFill) {
-    ASSERT_TRUE(document.addPath(rectangle(0, 0, 60, 60, doc::RgbColor{0, 1, 0})));
-    doc::Path framed = rectangle(20, 20, 40, 40, doc::RgbColor{1, 0, 0});
+    ASSERT_TRUE(document.addPath(filledBox(0, 0, 60, 60, doc::RgbColor{0, 1, 0})));
+    doc::Path framed = filledBox(20, 20, 40, 40, doc::RgbColor{1, 0, 0});
     framed.style.stroke = {true, doc::RgbColor{0, 0, 1}, 10};
     ASSERT_TRUE(document.addPath(framed));
     Picture picture = draw();
@@ -105,7 +98,7 @@ TEST_F(Render, LinearGradientRunsFromItsOriginAlongItsLength) {
     fill.gradient = *handle;
     fill.origin = {0, 5};
     fill.length = 100;
-    ASSERT_TRUE(document.addPath(rectangle(0, 0, 100, 10, fill)));
+    ASSERT_TRUE(document.addPath(filledBox(0, 0, 100, 10, fill)));
     Picture picture = draw();
     EXPECT_LT(picture.at(1, 5)[0], 8);
     EXPECT_NEAR(picture.at(50, 5)[0], 128, 3);
@@ -125,8 +118,8 @@ TEST_F(Render, TheObjectsBlendModeCompositesItOverWhatIsBelow) {
                           {10, {255, 0, 255, 255}}}; // difference: magenta
     for (const Case& c : cases) {
         document = doc::Document(doc::ColorModel::rgb);
-        ASSERT_TRUE(document.addPath(rectangle(0, 0, 10, 10, doc::RgbColor{1, 1, 0})));
-        doc::Path top = rectangle(0, 0, 10, 10, doc::RgbColor{0, 1, 1});
+        ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, doc::RgbColor{1, 1, 0})));
+        doc::Path top = filledBox(0, 0, 10, 10, doc::RgbColor{0, 1, 1});
         top.blendMode = c.mode;
         ASSERT_TRUE(document.addPath(top));
         EXPECT_EQ(draw().at(5, 5), c.expected) << "mode " << c.mode;
@@ -134,7 +127,7 @@ TEST_F(Render, TheObjectsBlendModeCompositesItOverWhatIsBelow) {
 }
 
 TEST_F(Render, AGivenSizeFitsTheArtworkCentred) {
-    ASSERT_TRUE(document.addPath(rectangle(0, 0, 10, 10, doc::RgbColor{1, 0, 0})));
+    ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, doc::RgbColor{1, 0, 0})));
     options.width = 40;
     options.height = 20;
     Picture picture = draw();
@@ -158,11 +151,11 @@ TEST_F(Render, AFlattenedGradientPaintsNothingAndAHugeArtworkIsRefused) {
     fill.gradient = document.addGradient(gradient).value();
     fill.length = 10;
     fill.matrix = {1, 0, 0, 1e-6f, 0, 0};  // squeezes the gradient onto a line
-    ASSERT_TRUE(document.addPath(rectangle(0, 0, 10, 10, fill)));
+    ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, fill)));
     EXPECT_EQ(draw().at(5, 5)[3], 0);
 
     document = doc::Document(doc::ColorModel::rgb);
-    ASSERT_TRUE(document.addPath(rectangle(-3.5e32f, -3.5e32f, 3.5e32f, 3.5e32f, doc::RgbColor{1, 0, 0})));
+    ASSERT_TRUE(document.addPath(filledBox(-3.5e32f, -3.5e32f, 3.5e32f, 3.5e32f, doc::RgbColor{1, 0, 0})));
     const auto error = renderDocument(document, file, Format::png, options);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("give --size"), std::string::npos) << *error;

@@ -9,19 +9,12 @@
 
 #include "host/io/svg_export.h"
 #include "host/render/cairo_renderer.h"
+#include "tests/support/box_path.h"
 
 namespace nql::render {
 namespace {
 
-doc::Path box(float left, float bottom, float right, float top, doc::Color fill) {
-    doc::Path path;
-    for (doc::Point p : {doc::Point{left, bottom}, {right, bottom}, {right, top}, {left, top}}) {
-        path.segments.push_back(doc::cornerSegment(p));
-    }
-    path.closed = true;
-    path.style.fill = {true, std::move(fill)};
-    return path;
-}
+using nql::testing::filledBox;
 
 doc::GradientHandle addGradient(doc::Document& document, doc::GradientType type, float midPoint) {
     doc::Gradient gradient{"g & <test>", type,
@@ -44,7 +37,7 @@ doc::Document everyModeDocument() {
         under.origin = {left, 0};
         under.angle = 90;
         under.length = 100;
-        (void)document.addPath(box(left, 0, left + 30, 100, under));
+        (void)document.addPath(filledBox(left, 0, left + 30, 100, under));
 
         doc::GradientFill over;
         over.gradient = radial;
@@ -52,7 +45,7 @@ doc::Document everyModeDocument() {
         over.length = 40;
         over.hiliteAngle = 45;
         over.hiliteLength = 0.4f;
-        doc::Path top = box(left + 5, 10, left + 25, 90, over);
+        doc::Path top = filledBox(left + 5, 10, left + 25, 90, over);
         top.blendMode = mode;
         top.opacity = mode % 3 == 0 ? 0.7f : 1.0f;
         (void)document.addPath(top);
@@ -71,7 +64,7 @@ doc::Document everyModeDocument() {
         field.blend.opacity = 0.8f;
         style.fields = {base, field};
         const auto styleHandle = document.addArtStyle(style);
-        doc::Path styled = box(left, 110, left + 30, 160, doc::GrayColor{0.5f});
+        doc::Path styled = filledBox(left, 110, left + 30, 160, doc::GrayColor{0.5f});
         styled.artStyle = styleHandle.value();
         (void)document.addPath(styled);
     }

@@ -8,6 +8,7 @@
 
 #include "host/document/default_document.h"
 #include "host/io/svg_export.h"
+#include "tests/support/box_path.h"
 #include "tests/svg_import/import_fixture.h"
 
 namespace nql::io {
@@ -78,14 +79,7 @@ void expectSameGradients(const doc::Document& original) {
     }
 }
 
-doc::Path box(float left, float bottom, float right, float top) {
-    doc::Path path;
-    for (doc::Point p : {doc::Point{left, bottom}, {right, bottom}, {right, top}, {left, top}}) {
-        path.segments.push_back(doc::cornerSegment(p));
-    }
-    path.closed = true;
-    return path;
-}
+using nql::testing::boxPath;
 
 // Gradients of every kind the export writes: midpoints off the middle, stops out of order and of
 // other colour kinds, radial hilites, matrices, a negative length, and art-style fields placed by
@@ -113,7 +107,7 @@ doc::Document variedDocument() {
     plain.origin = {-20, 5};
     plain.angle = 30;
     plain.length = 120;
-    doc::Path first = box(-20, 0, 100, 60);
+    doc::Path first = boxPath(-20, 0, 100, 60);
     first.style.fill = {true, plain};
     (void)document.addPath(first);
 
@@ -121,7 +115,7 @@ doc::Document variedDocument() {
     turned.angle = 370;
     turned.length = -80;
     turned.matrix = {0.8f, 0.6f, -0.6f, 0.8f, 12, -4};
-    doc::Path second = box(0, 70, 50, 120);
+    doc::Path second = boxPath(0, 70, 50, 120);
     second.style.fill = {true, turned};
     second.style.stroke = {true, plain, 3};
     (void)document.addPath(second);
@@ -133,7 +127,7 @@ doc::Document variedDocument() {
     spot.hiliteAngle = 135;
     spot.hiliteLength = 0.6f;
     spot.matrix = {1, 0, 0.5f, 1, 0, 0};
-    doc::Path third = box(110, 0, 190, 80);
+    doc::Path third = boxPath(110, 0, 190, 80);
     third.style.fill = {true, spot};
     (void)document.addPath(third);
 
@@ -147,7 +141,7 @@ doc::Document variedDocument() {
     over.blend.mode = doc::screenBlend;
     over.blend.opacity = 0.75f;
     style.fields = {over, under};  // top first
-    doc::Path styled = box(200, 0, 260, 90);
+    doc::Path styled = boxPath(200, 0, 260, 90);
     styled.artStyle = document.addArtStyle(style).value();
     (void)document.addPath(styled);
     return document;
