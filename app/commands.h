@@ -25,12 +25,21 @@ struct RunOptions {
     std::string paramsFile;            // keeps the parameter block between runs
     std::vector<host::DialogAction> actions;  // a person's actions on the filter's dialog
     PictureOptions picture;                   // how PNG and PDF outputs are drawn
+    // From a recipe: the parameter block the call starts from (none: as a first use).
+    std::optional<std::optional<std::vector<uint8_t>>> startParameters;
 };
 int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOptions& options);
 // Lists every item of the filter's dialog after its initialisation, then cancels it.
 int runControls(host::HostSession& session, host::PluginRecord& plugin, bool json, std::ostream& out);
 int runConvert(const std::string& input, const std::vector<std::string>& outputs,
                const PictureOptions& picture, const ReadOptions& read = {});
+
+struct ServeOptions {
+    std::string input;  // empty: the built-in default document
+    int port = 0;       // 0: a free port
+};
+// Serves the studio until interrupted; the session is this thread's.
+int runServe(host::HostSession& session, const ServeOptions& options);
 
 int runSend(host::HostSession& session, host::PluginRecord& plugin, const std::string& caller,
             const std::string& selector, std::ostream& out);

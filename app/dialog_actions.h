@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/dialogs/scripted_driver.h"
+#include "host/dialogs/dialog_action.h"
 
 namespace nql::app {
 

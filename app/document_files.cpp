@@ -81,6 +81,20 @@ doc::Document readDocument(const std::string& path, const ReadOptions& options) 
     return std::move(read).value();
 }
 
+doc::Document parseDocumentBytes(const std::string& bytes, const std::string& kind) {
+#ifdef NQL_HAS_SVG_IMPORT
+    if (kind == "svg") {
+        auto read = io::parseSvgDocument(bytes, "the SVG file");
+        if (!read) throw UsageError(read.error().message);
+        return std::move(read.value().document);
+    }
+#endif
+    if (kind != "json") throw UsageError("cannot read documents of kind '" + kind + "'");
+    auto read = io::parseDocument(bytes, "the document");
+    if (!read) throw UsageError(read.error().message);
+    return std::move(read).value();
+}
+
 namespace {
 
 std::vector<std::string> writableExtensions() {
@@ -194,6 +208,11 @@ std::string fileBytes(const doc::Document& document, const std::string& path,
 }
 
 }  // namespace
+
+std::string documentBytes(const doc::Document& document, const std::string& extension,
+                          const PictureOptions& picture) {
+    return fileBytes(document, "document" + extension, picture);
+}
 
 void writeDocument(const doc::Document& document, const std::vector<std::string>& paths,
                    const PictureOptions& picture) {

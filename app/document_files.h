@@ -22,6 +22,9 @@ std::vector<std::string> selectedIds(const std::vector<std::string>& given);
 // the error stream, one line per kind.
 doc::Document readDocument(const std::string& path, const ReadOptions& options = {});
 
+// The same from a file's bytes, as an upload brings them: `kind` "json" or "svg".
+doc::Document parseDocumentBytes(const std::string& bytes, const std::string& kind);
+
 // What the inputs can be, for --help.
 std::string inputKinds();
 
@@ -39,6 +42,11 @@ void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& p
 // are written.
 void writeDocument(const doc::Document& document, const std::vector<std::string>& paths,
                    const PictureOptions& picture = {});
+
+// What a file of the extension (".json", ".svg", ".png", ".pdf") holds for the document;
+// throws UsageError when it cannot be made.
+std::string documentBytes(const doc::Document& document, const std::string& extension,
+                          const PictureOptions& picture = {});
 
 // What the outputs can be, for --help.
 std::string outputKinds();

@@ -72,19 +72,51 @@ std::string gradientKinds() {
 #endif
 }
 
-void applyGradientOption(doc::Document& document, const std::string& value) {
-    const auto added = document.addGradient(gradientOf(value));
-    if (!added) {
-        throw UsageError("--gradient " + value + ": the document refuses the gradient: " +
-                         std::string(doc::describe(added.error())));
-    }
+void useGradientAsFill(doc::Document& document, doc::GradientHandle gradient) {
     doc::GradientFill fill = placementFor(document);
-    fill.gradient = *added;
+    fill.gradient = gradient;
     doc::PaintStyle style = document.currentStyle();
     style.fill = {true, fill};
     if (const doc::Status set = document.setCurrentStyle(style); !set) {
-        throw UsageError("--gradient " + value + ": " + std::string(doc::describe(set.error())));
+        throw UsageError("the gradient cannot be the fill: " +
+                         std::string(doc::describe(set.error())));
     }
+}
+
+namespace {
+
+void addAsFill(doc::Document& document, doc::Gradient gradient, const std::string& source) {
+    const auto added = document.addGradient(std::move(gradient));
+    if (!added) {
+        throw UsageError(source + ": the document refuses the gradient: " +
+                         std::string(doc::describe(added.error())));
+    }
+    useGradientAsFill(document, *added);
+}
+
+}  // namespace
+
+void applyGradientOption(doc::Document& document, const std::string& value) {
+    addAsFill(document, gradientOf(value), "--gradient " + value);
+}
+
+void applyGradientBytes(doc::Document& document, const std::string& bytes,
+                        const std::string& extension) {
+    if (extension == ".ggr") {
+        auto ggr = io::parseGgr(bytes, "the gradient");
+        if (!ggr) throw UsageError(ggr.error().message);
+        addAsFill(document, io::documentGradientOf(*ggr).gradient, "the gradient");
+        return;
+    }
+#ifdef NQL_HAS_SVG_IMPORT
+    if (extension == ".svg") {
+        auto read = io::parseFirstSvgGradient(bytes, "the SVG file");
+        if (!read) throw UsageError(read.error().message);
+        addAsFill(document, std::move(read.value().gradient), "the SVG file");
+        return;
+    }
+#endif
+    throw UsageError("a gradient is read from " + gradientKinds());
 }
 
 }  // namespace nql::app

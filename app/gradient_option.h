@@ -13,6 +13,13 @@ namespace nql::app {
 // the file holds that the gradient cannot go to the error stream.
 void applyGradientOption(doc::Document& document, const std::string& value);
 
+// The same from a file's bytes (`extension` ".ggr" or ".svg"), as an upload brings them.
+void applyGradientBytes(doc::Document& document, const std::string& bytes,
+                        const std::string& extension);
+
+// Makes the document's gradient the current fill, keeping the placement as above.
+void useGradientAsFill(doc::Document& document, doc::GradientHandle gradient);
+
 // What --gradient takes, for --help.
 std::string gradientKinds();
 

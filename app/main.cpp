@@ -7,6 +7,7 @@
 #include "app/gradient_option.h"
 #include "app/library_info.h"
 #include "app/plugin_lookup.h"
+#include "host/io/recipe_file.h"
 #include "host/runtime/resources/resource_file.h"
 
 using namespace nql;
@@ -72,7 +73,11 @@ int main(int argc, char** argv) {
         "run", "Use a filter on a document: its dialog is answered with OK (or Cancel), then the "
                "filter runs. Exit status 0 on success, 1 for bad usage or input, 2 when the "
                "filter reports an error");
-    runVerb->add_option("FILTER", pluginName, kPluginHelp)->required();
+    runVerb->add_option("FILTER", pluginName, std::string(kPluginHelp) + " (not needed with --recipe)");
+    std::string recipeFile;
+    runVerb->add_option("--recipe", recipeFile,
+                        "Replay a recipe (its filter, seed, parameters and actions), as the "
+                        "studio saves one");
     runVerb->add_option("--in", run.input,
                         "Document to open (" + app::inputKinds() + "); default: the built-in one");
     std::vector<std::string> runSelect;
@@ -103,6 +108,17 @@ int main(int argc, char** argv) {
         "controls", "List every item of a filter's dialog after it opens on the built-in document");
     controls->add_option("FILTER", pluginName, kPluginHelp)->required();
     controls->add_flag("--json", controlsJson, "List as JSON");
+
+#ifdef NQL_HAS_STUDIO
+    app::ServeOptions serveOptions;
+    auto* serve = cli.add_subcommand(
+        "serve", "Open the studio: both filters' dialogs live in a browser. Prints the address "
+                 "to open (with this run's token) and serves on 127.0.0.1 until interrupted");
+    serve->add_option("--in", serveOptions.input,
+                      "Document to open (" + app::inputKinds() + "); default: the built-in one");
+    serve->add_option("--port", serveOptions.port, "Port on 127.0.0.1 (default 0: a free one)")
+        ->check(CLI::Range(0, 65535));
+#endif
 
     std::string input;
     std::vector<std::string> outputs;
@@ -135,10 +151,31 @@ int main(int argc, char** argv) {
             if (convertSelectOption->count() > 0) read.selectIds = app::selectedIds(convertSelect);
             return app::runConvert(input, outputs, convertPicture, read);
         }
+        std::optional<io::Recipe> recipe;
+        if (*runVerb) {
+            if (!recipeFile.empty()) {
+                recipe = io::readRecipeFile(recipeFile);
+                if (seedOption->count() > 0 || run.cancel || !run.paramsFile.empty() ||
+                    !app::dialogActionsOf(argc, argv).empty()) {
+                    throw app::UsageError("--recipe gives the seed, the parameters and the "
+                                          "actions; --seed, --params, --cancel, --set, --click "
+                                          "and --pick cannot go with it");
+                }
+                if (pluginName.empty()) pluginName = recipe->filter;
+            } else if (pluginName.empty()) {
+                throw app::UsageError("run: name the FILTER (or give a --recipe)");
+            }
+        }
         if (*info && app::isOtherPlatformsLibrary(pluginName)) {
             return app::runInfoOfOtherPlatformsLibrary(pluginName, std::cout);
         }
         host::HostSession session;
+#ifdef NQL_HAS_STUDIO
+        if (*serve) {
+            app::startPlugins(session, pluginFolder, "");
+            return app::runServe(session, serveOptions);
+        }
+#endif
         app::startPlugins(session, pluginFolder, pluginName);
         host::PluginRecord& plugin = app::findPlugin(session, pluginName);
         if (*info) return app::runInfo(session, plugin, std::cout);
@@ -147,10 +184,24 @@ int main(int argc, char** argv) {
             if (seedOption->count() > 0) run.seed = seed;
             if (runSelectOption->count() > 0) run.read.selectIds = app::selectedIds(runSelect);
             run.actions = app::dialogActionsOf(argc, argv);
+            if (recipe) {
+                const auto filters = session.filtersOf(plugin.ref);
+                if (filters.empty() || filters.front()->name != recipe->filter) {
+                    throw app::UsageError(recipeFile + ": the recipe is for " + recipe->filter +
+                                          ", not " + pluginName);
+                }
+                run.seed = recipe->seed;
+                run.actions = recipe->actions;
+                run.cancel = recipe->cancel;
+                run.startParameters = recipe->parameters;
+            }
             return app::runRun(session, plugin, run);
         }
         if (*controls) return app::runControls(session, plugin, controlsJson, std::cout);
         return app::runSend(session, plugin, caller, selector, std::cout);
+    } catch (const io::RecipeError& error) {
+        std::cerr << "nql: " << error.what() << "\n";
+        return 1;
     } catch (const app::UsageError& error) {
         std::cerr << "nql: " << error.what() << "\n";
         return 1;

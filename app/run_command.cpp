@@ -102,6 +102,7 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     session.random().reseed(seed);
     restoreParams(session, filter, options.paramsFile);
+    if (options.startParameters) host::setParameterBytes(session, filter, *options.startParameters);
     host::ScriptedDriver driver(options.actions, options.cancel);
     session.setDialogDriver(&driver);
 

@@ -86,33 +86,46 @@ NqlResult DialogManager::runModal(PluginRef plugin, const char* name, int32_t re
         addItem(dialog, std::move(item));
     }
 
-    auto destroy = [&] {
-        for (ItemRef ref : dialog.items) {
-            const DialogItem& item = items_.at(ref.id);
-            listItems_.erase(item.list.id);
-            for (const PopupEntry& entry : item.entries) entryItems_.erase(entry.ref.id);
-            items_.erase(ref.id);
+    // However the dialog ends (refused by its initialisation, closed, or its driver failing),
+    // it is unregistered with its items.
+    struct Unregister {
+        DialogManager& manager;
+        Dialog& dialog;
+        ~Unregister() {
+            for (ItemRef ref : dialog.items) {
+                const DialogItem& item = manager.items_.at(ref.id);
+                manager.listItems_.erase(item.list.id);
+                for (const PopupEntry& entry : item.entries) manager.entryItems_.erase(entry.ref.id);
+                manager.items_.erase(ref.id);
+            }
+            std::erase(manager.openDialogs_, dialog.ref);
+            manager.dialogs_.erase(dialog.ref.id);
         }
-        std::erase(openDialogs_, dialog.ref);
-        dialogs_.erase(dialog.ref.id);
-    };
+    } unregister{*this, dialog};
 
     dialog.open = true;
     openDialogs_.push_back(dialog.ref);
     if (init != nullptr) {
-        if (NqlResult code = init(dialog.ref)) {
-            destroy();
-            return code;
-        }
+        if (NqlResult code = init(dialog.ref)) return code;
     }
     ShownDialog shown = snapshot(dialog);
-    if (dialog.open) (driver_ != nullptr ? driver_ : &defaultDriver_)->drive(*this, dialog);
+    driverFailure_.reset();
+    if (dialog.open) {
+        // A driver that fails is a person who walked away: the dialog is cancelled, so the
+        // plug-in takes back its preview, and the failure is kept for whoever runs the driver.
+        try {
+            (driver_ != nullptr ? driver_ : &defaultDriver_)->drive(*this, dialog);
+        } catch (const std::exception& error) {
+            driverFailure_ = error.what();
+        } catch (...) {
+            driverFailure_ = "the dialog's driver failed";
+        }
+    }
     // A driver that leaves the dialog open has closed its window: that is a cancel.
     if (dialog.open) endModal(dialog, kCancelItemId);
 
     shown.closedBy = dialog.itemHit;
     if (itemHit != nullptr) *itemHit = dialog.itemHit;
-    destroy();
     if (shownListener_) shownListener_(shown);
     return kNoError;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
 
     ShownDialog snapshot(const Dialog& dialog);
 
+    // Why the last modal dialog's driver failed, if it did (the dialog was then cancelled).
+    const std::optional<std::string>& driverFailure() const { return driverFailure_; }
+
 private:
     void notify(ItemRef item, ActionInput input);
     ItemRef addItem(Dialog& dialog, DialogItem item);
@@ -70,6 +74,7 @@ private:
     DialogDriver* driver_ = nullptr;
     HeadlessDriver defaultDriver_;
     ShownListener shownListener_;
+    std::optional<std::string> driverFailure_;
     uint32_t nextId_ = 1;  // every reference this manager hands out is new: never reused
     std::map<uint32_t, std::unique_ptr<Dialog>> dialogs_;
     std::vector<DialogRef> openDialogs_;  // innermost last

@@ -4,6 +4,10 @@
 // the document's history.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "host/runtime/host_session.h"
 
 namespace nql::host {
@@ -17,5 +21,12 @@ struct FilterCallResult {
 
 // Throws std::logic_error when the document cannot open a transaction (one is already open).
 FilterCallResult runFilterCall(HostSession& session, FilterRecord& filter);
+
+// The filter's parameter block as the host keeps it between uses: its bytes, or nothing before
+// the first use. Setting nothing makes the next use a first use again.
+std::optional<std::vector<uint8_t>> parameterBytes(HostSession& session, const FilterRecord& filter);
+// Throws std::runtime_error when the host has no memory for the block.
+void setParameterBytes(HostSession& session, FilterRecord& filter,
+                       const std::optional<std::vector<uint8_t>>& bytes);
 
 }  // namespace nql::host

@@ -33,7 +33,23 @@ HostSession::~HostSession() {
 
 HostSession& HostSession::current() {
     if (gCurrent == nullptr) throw std::logic_error("no host session is running");
+    if (gCurrent->owner_ != std::this_thread::get_id()) {
+        throw std::logic_error("the host session belongs to another thread");
+    }
     return *gCurrent;
+}
+
+int HostSession::addDocumentListener(DocumentListener listener) {
+    const int id = nextListenerId_++;
+    documentListeners_.emplace(id, std::move(listener));
+    return id;
+}
+
+void HostSession::removeDocumentListener(int id) { documentListeners_.erase(id); }
+
+void HostSession::requestRedraw() {
+    ++redraws_;
+    for (auto& [id, listener] : documentListeners_) listener();
 }
 
 bool HostSession::exists() { return gCurrent != nullptr; }

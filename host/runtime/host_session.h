@@ -1,11 +1,17 @@
 // One run of the host: the suites it offers, the plug-ins it loaded, the filters they
 // registered, the memory it lent and the dialogs and alerts the plug-ins showed. Suite
 // operations are plain functions, so they reach the session through HostSession::current().
+//
+// A session belongs to the thread that made it: plug-in code runs only there, and current()
+// refuses any other thread. A server that serves the session posts its commands to that thread.
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/dialogs/dialog_manager.h"
@@ -52,7 +58,8 @@ public:
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
 
-    // The session the suite operations work on; there is one at a time.
+    // The session the suite operations work on; there is one at a time, and only its own
+    // thread may reach it (std::logic_error otherwise).
     static HostSession& current();
     static bool exists();
 
@@ -65,9 +72,13 @@ public:
     // The document the plug-ins work on; a session starts with an empty RGB document.
     doc::Document& document() { return document_; }
     void openDocument(doc::Document document) { document_ = std::move(document); }
-    // Redraw requests of the plug-ins (the command line has no window to redraw).
+    // Redraw requests of the plug-ins: the document changed and what shows it should be drawn
+    // again. Every listener hears each request, on the session's thread.
+    using DocumentListener = std::function<void()>;
+    int addDocumentListener(DocumentListener listener);
+    void removeDocumentListener(int id);
+    void requestRedraw();
     int redrawCount() const { return redraws_; }
-    void requestRedraw() { ++redraws_; }
     // Ids of custom colour names and dictionary keys as the plug-ins hold them.
     InternTable& customColors() { return customColors_; }
     InternTable& dictionaryKeys() { return dictionaryKeys_; }
@@ -114,6 +125,9 @@ private:
     RandomSource random_;
     doc::Document document_;
     int redraws_ = 0;
+    std::map<int, DocumentListener> documentListeners_;
+    int nextListenerId_ = 1;
+    std::thread::id owner_ = std::this_thread::get_id();
     InternTable customColors_;
     InternTable dictionaryKeys_;
     std::vector<std::unique_ptr<PluginRecord>> plugins_;

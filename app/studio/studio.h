@@ -1,0 +1,131 @@
+// The studio: one host session served to a person in a browser. It lives on the session's own
+// thread; the server's threads only post commands to it (`ask`) and wait for their answers.
+//
+// A filter call runs as a person choosing it from the menu runs it: "AI Get Parameters" with
+// its dialog open under a live driver, whose turns take the next command from the queue, then
+// "AI Go" when accepted. Each action is remembered with the picture it led to, so Back can
+// replay the call from its start (same seed, same parameter block, same document) with every
+// action but the last, which gives the earlier preview back exactly.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/dialogs/live_driver.h"
+#include "host/io/recipe_file.h"
+#include "host/runtime/command_queue.h"
+#include "host/runtime/host_session.h"
+
+namespace nql::app::studio {
+
+struct Reply {
+    Reply() = default;
+    Reply(int status, std::string contentType, std::string body)
+        : status(status), contentType(std::move(contentType)), body(std::move(body)) {}
+    int status = 200;
+    std::string contentType = "application/json";
+    std::string body;
+    std::string fileName;  // set for a download
+};
+
+// A request the studio refuses: the status and the message of its JSON error answer.
+struct StudioError : std::runtime_error {
+    StudioError(int status, const std::string& message)
+        : std::runtime_error(message), status(status) {}
+    int status;
+};
+
+Reply errorReply(int status, const std::string& message);
+
+class Studio {
+public:
+    // A command runs on the session's thread. It answers at once with a reply, or with nothing
+    // to be answered by the studio's state when the session next waits for the person (after
+    // a filter's dialog has opened, a call has been replayed or has ended).
+    using Command = std::function<std::optional<Reply>(Studio&)>;
+
+    Studio(host::HostSession& session, host::CommandQueue& queue);
+    ~Studio();
+
+    // Runs the posted commands on this (the session's) thread until the queue closes; a dialog
+    // open then is cancelled.
+    void run();
+
+    // From any thread: posts the command and waits for its answer (503 once the studio stops).
+    Reply ask(Command command);
+
+    // ---- Commands (on the session's thread) -------------------------------------------------
+    nlohmann::json state();
+    std::optional<Reply> openFilter(const std::string& name, std::optional<uint32_t> seed);
+    std::optional<Reply> act(const host::DialogAction& action);
+    std::optional<Reply> back();
+    std::optional<Reply> finishDialog(bool ok);
+    std::optional<Reply> undo(bool redo);
+    std::optional<Reply> select(const std::vector<size_t>& artNumbers);
+    std::optional<Reply> openFile(const std::string& kind, const std::string& bytes);
+    std::optional<Reply> setFill(const nlohmann::json& request);
+    Reply documentSvg();
+    Reply historySvg(const std::string& which);
+    Reply download(const std::string& format);
+    Reply recipe();
+
+    bool dialogOpen() const { return dialog_ != nullptr; }
+    uint64_t revision() const { return revision_; }
+
+private:
+    struct Pending;
+    struct HistoryEntry {
+        host::DialogAction action;
+        uint64_t revision = 0;
+        std::string svg;  // the picture after the action
+    };
+    // The filter call under way.
+    struct Call {
+        host::FilterRecord* filter = nullptr;
+        uint32_t seed = 0;
+        std::optional<std::vector<uint8_t>> startParameters;
+        doc::Document startDocument;
+        std::vector<HistoryEntry> history;
+        std::string startSvg;  // the picture when the dialog opened
+        bool replay = false;   // Back asked for the call to be made again
+    };
+
+    // Answers every waiting poster with the state, then runs the next command; false once the
+    // queue is closed.
+    bool waitForPerson();
+    void runCall(host::FilterRecord& filter, uint32_t seed);
+    void turn(host::DialogManager& manager, host::Dialog& dialog);
+    void changed() { ++revision_; }
+    const std::string& currentSvg();
+    host::FilterRecord& filterNamed(const std::string& name);
+    host::Dialog& openDialog();
+    void requireNoDialog(const char* what);
+    nlohmann::json dialogState();
+    io::Recipe recipeOf(const Call& call, bool cancel) const;
+
+    host::HostSession& session_;
+    host::CommandQueue& queue_;
+    int listener_ = 0;
+    uint64_t revision_ = 1;
+    std::vector<std::shared_ptr<Pending>> waiting_;
+    bool stopping_ = false;
+
+    std::optional<Call> call_;
+    host::LiveDriver* driver_ = nullptr;
+    host::DialogManager* manager_ = nullptr;
+    host::Dialog* dialog_ = nullptr;
+    std::optional<io::Recipe> lastRecipe_;
+
+    uint64_t svgRevision_ = 0;
+    std::string svg_;
+};
+
+}  // namespace nql::app::studio

@@ -1,0 +1,129 @@
+#include "host/dialogs/dialog_description.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "host/dialogs/dialog_manager.h"
+
+namespace nql::host {
+
+namespace {
+
+std::string numberText(double value, int32_t precision) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", precision > 0 ? precision : 0, value);
+    return text;
+}
+
+std::string valueText(const DialogItem& item) {
+    if (item.type == kSpinEditType) return numberText(item.number.value, item.precision);
+    if (item.type == kTextCheckBoxType || item.type == kTextRadioButtonType) {
+        return item.state ? "on" : "off";
+    }
+    if (item.type == kPopupListType && item.selected) return item.entries[*item.selected].text;
+    return "";
+}
+
+bool sharePage(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    return std::any_of(a.begin(), a.end(),
+                       [&](int32_t page) { return std::find(b.begin(), b.end(), page) != b.end(); });
+}
+
+}  // namespace
+
+std::string rowLabel(const std::vector<DialogItem*>& items, const DialogItem& item,
+                     const ItemPages* pages) {
+    auto pagesOfItem = [&](const DialogItem* which) {
+        auto found = pages->find(which);
+        return found == pages->end() ? std::vector<int32_t>{} : found->second;
+    };
+    // A text, a button or a box that shows its own words needs no label.
+    const bool namesItself = !item.text.empty() &&
+                             (item.type == kTextStaticType || item.type == kTextPushButtonType ||
+                              item.type == kTextCheckBoxType || item.type == kTextRadioButtonType);
+    if (namesItself) return "";
+    const DialogItem* best = nullptr;
+    for (const DialogItem* candidate : items) {
+        if (candidate->type != kTextStaticType || candidate == &item) continue;
+        const bool sameRow = candidate->bounds.top < item.bounds.bottom &&
+                             item.bounds.top < candidate->bounds.bottom;
+        // A label sits just left of its control, not across the dialog.
+        constexpr int32_t kLabelGap = 100;
+        if (!sameRow || candidate->bounds.right > item.bounds.left ||
+            item.bounds.left - candidate->bounds.right > kLabelGap) {
+            continue;
+        }
+        const bool together = pages == nullptr || pages->empty()
+                                  ? candidate->visible == item.visible
+                                  : sharePage(pagesOfItem(candidate), pagesOfItem(&item));
+        if (!together) continue;
+        if (best == nullptr || candidate->bounds.right > best->bounds.right) best = candidate;
+    }
+    return best != nullptr ? best->text : "";
+}
+
+bool isPageButton(const DialogItem& item) {
+    return item.type == kPicturePushButtonType && item.notifyProc != nullptr &&
+           item.trackProc == nullptr;
+}
+
+bool isPickButton(const DialogItem& item) { return item.trackProc != nullptr; }
+
+ItemPages findPages(DialogManager& manager, Dialog& dialog) {
+    ItemPages pages;
+    std::vector<DialogItem*> buttons;
+    for (DialogItem* item : manager.items(dialog)) {
+        if (isPageButton(*item)) buttons.push_back(item);
+    }
+    for (DialogItem* button : buttons) {
+        manager.click(button->ref);
+        if (!dialog.open) break;
+        for (const DialogItem* item : manager.items(dialog)) {
+            if (item->visible) pages[item].push_back(button->id);
+        }
+    }
+    return pages;
+}
+
+nlohmann::json describeItem(const DialogItem& item) {
+    nlohmann::json row = {
+        {"id", item.id},
+        {"kind", item.type},
+        {"rect", {item.bounds.left, item.bounds.top, item.bounds.right, item.bounds.bottom}},
+        {"visible", item.visible},
+        {"enabled", item.enabled},
+        {"text", item.text},
+        {"value", valueText(item)}};
+    if (item.type == kSpinEditType) row["number"] = item.number.value;
+    if (item.type == kTextCheckBoxType || item.type == kTextRadioButtonType) {
+        row["state"] = item.state;
+    }
+    if (item.number.minimum || item.number.maximum) {
+        row["range"] = {item.number.minimum.value_or(0), item.number.maximum.value_or(0)};
+    }
+    if (item.precision >= 0) row["decimals"] = item.precision;
+    if (item.type == kPopupListType) {
+        nlohmann::json entries = nlohmann::json::array();
+        for (size_t i = 0; i < item.entries.size(); ++i) {
+            entries.push_back({{"id", item.entries[i].id},
+                               {"text", item.entries[i].text},
+                               {"selected", item.selected == i}});
+        }
+        row["entries"] = entries;
+    }
+    if (isPickButton(item)) row["pick"] = true;
+    return row;
+}
+
+nlohmann::json describeItems(const std::vector<DialogItem*>& items) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const DialogItem* item : items) {
+        nlohmann::json row = describeItem(*item);
+        row["label"] = rowLabel(items, *item, nullptr);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace nql::host

@@ -1,0 +1,22 @@
+// The one way a dialog action is carried out, for the command line, recipes, tests and the
+// studio alike: the item is found by id (the first with it) or, for clicks, by a push button's
+// text (exact, then ignoring case and blanks), and acted on through the dialog manager as a
+// person's input would be.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/dialogs/dialog_action.h"
+
+namespace nql::host {
+
+class DialogManager;
+struct Dialog;
+
+// Nothing when the action was done; else why it could not be (no such item, a value of the
+// wrong kind, a popup text that names no entry), with the dialog left as it was.
+std::optional<std::string> performAction(DialogManager& manager, Dialog& dialog,
+                                         const DialogAction& action);
+
+}  // namespace nql::host
