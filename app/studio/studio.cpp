@@ -112,6 +112,8 @@ void Studio::run() {
     while (waitForPerson()) {
     }
     stopping_ = true;
+    for (const auto& waiting : waiting_) waiting->answer(errorReply(503, "the studio has stopped"));
+    waiting_.clear();
 }
 
 bool Studio::waitForPerson() {

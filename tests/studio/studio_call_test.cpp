@@ -1,0 +1,182 @@
+// Whole filter calls through the studio's API, held against `nql run` with the same seed and
+// actions: the same document, byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/cli/nql_process.h"
+#include "tests/studio/studio_fixture.h"
+
+namespace nql::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        char pattern[] = "/tmp/nql-studio-XXXXXX";
+        path_ = mkdtemp(pattern);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+std::string svgOf(const ServedStudio& studio) {
+    auto answer = studio.get("/api/document.svg");
+    return answer && answer->status == 200 ? answer->body : "";
+}
+
+nlohmann::json posted(const ServedStudio& studio, const std::string& path,
+                      const std::string& body = "{}") {
+    auto answer = studio.post(path, body);
+    if (!answer) return {{"error", "no answer"}};
+    auto json = nlohmann::json::parse(answer->body);
+    json["status"] = answer->status;
+    return json;
+}
+
+TEST(StudioCall, OpenSetTumbleBackOkUndoRedoMakesWhatTheCommandMakes) {
+    TempFolder folder;
+    ServedStudio studio;
+    auto opened = posted(studio, "/api/filters/weftblend/open", "{\"seed\": 4242}");
+    ASSERT_EQ(opened["status"], 200) << opened.dump();
+    ASSERT_FALSE(opened["dialog"].is_null());
+    EXPECT_EQ(opened["dialog"]["seed"], 4242);
+    const std::string atOpen = svgOf(studio);
+
+    auto set = posted(studio, "/api/dialog/actions", R"({"set": {"id": 8, "value": "40"}})");
+    ASSERT_EQ(set["status"], 200) << set.dump();
+    EXPECT_GT(set["revision"].get<int>(), opened["revision"].get<int>());
+    const std::string afterSet = svgOf(studio);
+    EXPECT_NE(afterSet, atOpen);  // Lines changed the preview
+
+    auto tumbled = posted(studio, "/api/dialog/actions", R"({"click": "Tumble"})");
+    ASSERT_EQ(tumbled["status"], 200) << tumbled.dump();
+    EXPECT_EQ(tumbled["dialog"]["history"].size(), 2u);
+    EXPECT_NE(svgOf(studio), afterSet);
+
+    auto back = posted(studio, "/api/dialog/back", "");
+    ASSERT_EQ(back["status"], 200) << back.dump();
+    EXPECT_EQ(back["dialog"]["history"].size(), 1u);
+    EXPECT_EQ(svgOf(studio), afterSet);  // the earlier preview, exactly
+    auto thumbnail = studio.get("/api/history/0.svg");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->body, afterSet);
+
+    // A wrong action is refused and leaves the dialog as it was.
+    auto wrong = posted(studio, "/api/dialog/actions", R"({"set": {"id": 8, "value": "many"}})");
+    EXPECT_EQ(wrong["status"], 400);
+    EXPECT_EQ(svgOf(studio), afterSet);
+
+    auto ok = posted(studio, "/api/dialog/ok", "");
+    ASSERT_EQ(ok["status"], 200) << ok.dump();
+    EXPECT_TRUE(ok["dialog"].is_null());
+    EXPECT_TRUE(ok["undo"]["canUndo"]);
+    auto after = posted(studio, "/api/dialog/actions", R"({"click": "Tumble"})");
+    EXPECT_EQ(after["status"], 409);  // the dialog has ended
+
+    const std::string made = studio.get("/api/document?format=json")->body;
+    const auto run = runNql("run weftblend --seed 4242 --set 8=40 -o " +
+                            (folder / "run.json").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(made, fileText(folder / "run.json"));
+
+    // The recipe replays to the same bytes.
+    std::ofstream(folder / "recipe.json") << studio.get("/api/recipe")->body;
+    const auto replay = runNql("run --recipe " + (folder / "recipe.json").string() + " -o " +
+                               (folder / "replay.json").string());
+    ASSERT_EQ(replay.status, 0) << replay.output;
+    EXPECT_EQ(made, fileText(folder / "replay.json"));
+
+    auto undone = posted(studio, "/api/undo", "");
+    ASSERT_EQ(undone["status"], 200);
+    EXPECT_TRUE(undone["undo"]["canRedo"]);
+    const auto start = runNql("run weftblend --cancel --seed 1 -o " + (folder / "start.json").string());
+    ASSERT_EQ(start.status, 0) << start.output;
+    EXPECT_EQ(studio.get("/api/document?format=json")->body, fileText(folder / "start.json"));
+
+    auto redone = posted(studio, "/api/redo", "");
+    ASSERT_EQ(redone["status"], 200);
+    EXPECT_EQ(studio.get("/api/document?format=json")->body, made);
+}
+
+TEST(StudioCall, ASecondOpenWhileADialogIsOpenIsRefused) {
+    ServedStudio studio;
+    ASSERT_EQ(posted(studio, "/api/filters/weftblend/open", "{\"seed\": 1}")["status"], 200);
+    auto second = posted(studio, "/api/filters/rampcraft/open", "{\"seed\": 1}");
+    EXPECT_EQ(second["status"], 409);
+    EXPECT_EQ(posted(studio, "/api/undo", "")["status"], 409);
+    EXPECT_EQ(studio.state()["dialog"]["filter"], "weftblend");
+}
+
+TEST(StudioCall, StoppingWithADialogOpenCancelsIt) {
+    ServedStudio studio;
+    const std::string before = studio.get("/api/document?format=json")->body;
+    ASSERT_EQ(posted(studio, "/api/filters/weftblend/open", "{\"seed\": 3}")["status"], 200);
+    ASSERT_EQ(posted(studio, "/api/dialog/actions", R"({"click": "Tumble"})")["status"], 200);
+    studio.stop();
+    EXPECT_EQ(studio.finalJson(), before);
+}
+
+TEST(StudioCall, CancelLeavesTheDocumentAsItWasAndTheRecipeSaysSo) {
+    ServedStudio studio;
+    const std::string before = studio.get("/api/document?format=json")->body;
+    ASSERT_EQ(posted(studio, "/api/filters/weftblend/open", "{\"seed\": 5}")["status"], 200);
+    ASSERT_EQ(posted(studio, "/api/dialog/actions", R"({"click": "Tumble"})")["status"], 200);
+    ASSERT_EQ(posted(studio, "/api/dialog/cancel", "")["status"], 200);
+    EXPECT_EQ(studio.get("/api/document?format=json")->body, before);
+    const auto recipe = nlohmann::json::parse(studio.get("/api/recipe")->body);
+    EXPECT_EQ(recipe["finish"], "cancel");
+    EXPECT_EQ(recipe["seed"], 5);
+}
+
+TEST(StudioCall, RampcraftRunsOnTheSelectionWithAPick) {
+    TempFolder folder;
+    ServedStudio studio;
+    ASSERT_EQ(posted(studio, "/api/select", R"({"ids": [2]})")["status"], 200);
+    EXPECT_EQ(studio.state()["selection"], nlohmann::json::array({2}));
+    auto opened = posted(studio, "/api/filters/rampcraft/open", "{\"seed\": 9}");
+    ASSERT_EQ(opened["status"], 200) << opened.dump();
+    int pickId = 0;
+    for (const auto& item : opened["dialog"]["items"]) {
+        if (item.value("pick", false) && item["visible"].get<bool>()) {
+            pickId = item["id"];
+            break;
+        }
+    }
+    ASSERT_NE(pickId, 0) << "the effects dialog shows a pick button";
+    const std::string pick =
+        R"({"pick": {"id": )" + std::to_string(pickId) + R"(, "x": 120, "y": 200}})";
+    auto picked = posted(studio, "/api/dialog/actions", pick);
+    ASSERT_EQ(picked["status"], 200) << picked.dump();
+    ASSERT_EQ(posted(studio, "/api/dialog/ok", "")["status"], 200);
+    std::ofstream(folder / "recipe.json") << studio.get("/api/recipe")->body;
+    // The selection is the document's: the replay starts from the same selected document.
+    std::ofstream(folder / "start.json") << [&] {
+        posted(studio, "/api/undo", "");
+        return studio.get("/api/document?format=json")->body;
+    }();
+    posted(studio, "/api/redo", "");
+    const auto replay = runNql("run --recipe " + (folder / "recipe.json").string() + " --in " +
+                               (folder / "start.json").string() + " -o " +
+                               (folder / "replay.json").string());
+    ASSERT_EQ(replay.status, 0) << replay.output;
+    EXPECT_EQ(studio.get("/api/document?format=json")->body, fileText(folder / "replay.json"));
+}
+
+}  // namespace
+}  // namespace nql::testing
