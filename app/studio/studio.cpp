@@ -118,7 +118,7 @@ void Studio::run() {
 
 bool Studio::waitForPerson() {
     if (!waiting_.empty()) {
-        const std::string now = state().dump();
+        const std::string now = state();
         for (const auto& waiting : waiting_) waiting->answer({200, "application/json", now});
         waiting_.clear();
     }
@@ -171,6 +171,7 @@ void Studio::runCall(host::FilterRecord& filter, uint32_t seed) {
     call_->seed = seed;
     call_->startParameters = host::parameterBytes(session_, filter);
     call_->startDocument = session_.document();
+    call_->startCatalogue = catalogueJson().dump();
     host::FilterCallResult result;
     for (;;) {
         std::vector<host::DialogAction> replay;
@@ -378,13 +379,11 @@ nlohmann::json Studio::dialogState() {
             {"title", dialog.title},
             {"rect", {0, 0, dialog.bounds.right - dialog.bounds.left,
                       dialog.bounds.bottom - dialog.bounds.top}},
-            {"items", host::describeItems(manager_->items(dialog))},
             {"seed", call_->seed},
             {"history", history}};
 }
 
-nlohmann::json Studio::state() {
-    const doc::Document& document = session_.document();
+nlohmann::json Studio::filtersJson() const {
     nlohmann::json filters = nlohmann::json::array();
     for (const auto& filter : session_.filters()) {
         filters.push_back({{"name", lowered(titleWithoutDots(*filter))},
@@ -392,11 +391,11 @@ nlohmann::json Studio::state() {
                            {"category", filter->category},
                            {"title", filter->title}});
     }
-    nlohmann::json selection = nlohmann::json::array();
-    for (size_t i = 0; i < document.artCount(); ++i) {
-        const doc::Path* path = document.path(*document.artAt(i));
-        if (path != nullptr && path->selected) selection.push_back(i + 1);
-    }
+    return filters;
+}
+
+nlohmann::json Studio::catalogueJson() const {
+    const doc::Document& document = session_.document();
     nlohmann::json gradients = nlohmann::json::array();
     for (size_t i = 0; i < document.gradientCount(); ++i) {
         const doc::Gradient* gradient = document.gradient(*document.gradientAt(i));
@@ -429,22 +428,40 @@ nlohmann::json Studio::state() {
             fill = {{"kind", "color"}, {"color", hexColor(style.fill.color)}};
         }
     }
-    nlohmann::json dialog = nullptr;
+    return {{"gradients", gradients}, {"swatches", swatches}, {"currentFill", fill}};
+}
+
+std::string Studio::state() {
+    const doc::Document& document = session_.document();
+    if (filters_.empty()) filters_ = filtersJson().dump();
+    nlohmann::json selection = nlohmann::json::array();
+    for (size_t i = 0; i < document.artCount(); ++i) {
+        const doc::Path* path = document.path(*document.artAt(i));
+        if (path != nullptr && path->selected) selection.push_back(i + 1);
+    }
+    // While a dialog is open the fill cannot change: the chooser shows the document as the
+    // call found it, rather than the preview's own gradients.
+    const std::string catalogue = call_ ? call_->startCatalogue : catalogueJson().dump();
+    std::string dialogText = "null";
     nlohmann::json history = nlohmann::json::array();
     if (call_ && dialog_ != nullptr && dialog_->open) {
-        dialog = dialogState();
+        const nlohmann::json dialog = dialogState();
         history = dialog["history"];
+        // The items are described as text, again only where they changed.
+        dialogText = dialog.dump();
+        dialogText.pop_back();
+        dialogText += ",\"items\":" + describer_.describe(manager_->items(*dialog_)) + "}";
     }
-    return {{"revision", revision_},
-            {"filters", filters},
-            {"dialog", dialog},
+    nlohmann::json rest = {{"revision", revision_},
             {"history", history},
             {"undo", {{"canUndo", document.canUndo()}, {"canRedo", document.canRedo()}}},
             {"selection", selection},
-            {"canvas", canvasOf(document)},
-            {"gradients", gradients},
-            {"swatches", swatches},
-            {"currentFill", fill}};
+            {"canvas", canvasOf(document)}};
+    // The parts kept as text join the rest: the catalogue is an object of its own keys.
+    std::string text = rest.dump();
+    text.back() = ',';
+    text += catalogue.substr(1, catalogue.size() - 2);
+    return text + ",\"filters\":" + filters_ + ",\"dialog\":" + dialogText + "}";
 }
 
 }  // namespace nql::app::studio

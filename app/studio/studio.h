@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/dialogs/dialog_description.h"
 #include "host/dialogs/live_driver.h"
 #include "host/io/recipe_file.h"
 #include "host/runtime/command_queue.h"
@@ -63,7 +64,8 @@ public:
     Reply ask(Command command);
 
     // ---- Commands (on the session's thread) -------------------------------------------------
-    nlohmann::json state();
+    // GET /api/state as JSON text.
+    std::string state();
     std::optional<Reply> openFilter(const std::string& name, std::optional<uint32_t> seed);
     std::optional<Reply> act(const host::DialogAction& action);
     std::optional<Reply> back();
@@ -95,6 +97,7 @@ private:
         doc::Document startDocument;
         std::vector<HistoryEntry> history;
         std::string startSvg;  // the picture when the dialog opened
+        std::string startCatalogue;  // the gradients, swatches and fill the call found
         bool replay = false;   // Back asked for the call to be made again
     };
 
@@ -109,6 +112,8 @@ private:
     host::Dialog& openDialog();
     void requireNoDialog(const char* what);
     nlohmann::json dialogState();
+    nlohmann::json filtersJson() const;
+    nlohmann::json catalogueJson() const;
     io::Recipe recipeOf(const Call& call, bool cancel) const;
 
     host::HostSession& session_;
@@ -124,6 +129,8 @@ private:
     host::Dialog* dialog_ = nullptr;
     std::optional<io::Recipe> lastRecipe_;
 
+    host::DialogDescriber describer_;
+    std::string filters_;  // they do not change while the studio runs
     uint64_t svgRevision_ = 0;
     std::string svg_;
 };

@@ -158,6 +158,8 @@ struct StudioServer::Impl {
                 answerError(response, 500, message);
             });
         server.set_payload_max_length(kMaxUpload);
+        // Answers go out at once: the page waits on each preview.
+        server.set_tcp_nodelay(true);
 
         server.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
             const WebAsset* page = assetNamed("index.html");
@@ -190,7 +192,7 @@ struct StudioServer::Impl {
 
         server.Get("/api/state", [this](const httplib::Request&, httplib::Response& response) {
             serve(response, [](Studio& studio) -> std::optional<Reply> {
-                return Reply{200, "application/json", studio.state().dump()};
+                return Reply{200, "application/json", studio.state()};
             });
         });
         server.Post(R"(/api/filters/([^/]+)/open)",

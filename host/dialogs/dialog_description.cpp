@@ -126,4 +126,68 @@ nlohmann::json describeItems(const std::vector<DialogItem*>& items) {
     return rows;
 }
 
+namespace {
+
+bool sameEntries(const std::vector<std::string>& texts, const std::vector<PopupEntry>& entries) {
+    if (texts.size() != entries.size()) return false;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i] != entries[i].text) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DialogDescriber::Look::shows(const DialogItem& item, const std::string& itemLabel) const {
+    const ItemRect& box = item.bounds;
+    return bounds == std::array<int32_t, 4>{box.left, box.top, box.right, box.bottom} &&
+           visible == item.visible && enabled == item.enabled && state == item.state &&
+           text == item.text && number == item.number.value && minimum == item.number.minimum &&
+           maximum == item.number.maximum && precision == item.precision &&
+           selected == item.selected && sameEntries(entries, item.entries) && label == itemLabel;
+}
+
+DialogDescriber::Look DialogDescriber::Look::of(const DialogItem& item, std::string label) {
+    const ItemRect& box = item.bounds;
+    Look look{{box.left, box.top, box.right, box.bottom},
+              item.visible,
+              item.enabled,
+              item.state,
+              item.text,
+              item.number.value,
+              item.number.minimum,
+              item.number.maximum,
+              item.precision,
+              item.selected,
+              {},
+              std::move(label)};
+    for (const PopupEntry& entry : item.entries) look.entries.push_back(entry.text);
+    return look;
+}
+
+std::string DialogDescriber::describe(const std::vector<DialogItem*>& items) {
+    std::string json = "[";
+    std::map<uint32_t, Described> now;
+    // Only static texts label other items.
+    std::vector<DialogItem*> texts;
+    for (DialogItem* item : items) {
+        if (item->type == kTextStaticType) texts.push_back(item);
+    }
+    for (const DialogItem* item : items) {
+        std::string label = rowLabel(texts, *item, nullptr);
+        auto known = described_.find(item->ref.id);
+        if (known == described_.end() || !known->second.look.shows(*item, label)) {
+            nlohmann::json row = describeItem(*item);
+            row["label"] = label;
+            Described fresh{Look::of(*item, std::move(label)), row.dump()};
+            known = described_.insert_or_assign(item->ref.id, std::move(fresh)).first;
+        }
+        if (json.size() > 1) json += ',';
+        json += known->second.json;
+        now.insert(described_.extract(known));
+    }
+    described_ = std::move(now);  // items no longer in the dialog are forgotten
+    return json + "]";
+}
+
 }  // namespace nql::host

@@ -4,8 +4,10 @@
 // alike.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,5 +44,34 @@ std::string rowLabel(const std::vector<DialogItem*>& items, const DialogItem& it
 
 // Every item as it is now, each with its row label.
 nlohmann::json describeItems(const std::vector<DialogItem*>& items);
+
+// The same as JSON text, for a dialog described again after every action: an item whose look
+// has not changed since the last description keeps its text, so a description costs what
+// changed rather than the whole dialog.
+class DialogDescriber {
+public:
+    std::string describe(const std::vector<DialogItem*>& items);
+
+private:
+    struct Look {
+        std::array<int32_t, 4> bounds{};
+        bool visible = false, enabled = false, state = false;
+        std::string text;
+        double number = 0;
+        std::optional<double> minimum, maximum;
+        int32_t precision = -1;
+        std::optional<size_t> selected;
+        std::vector<std::string> entries;
+        std::string label;
+        // Whether the item, with this label, still looks like this.
+        bool shows(const DialogItem& item, const std::string& itemLabel) const;
+        static Look of(const DialogItem& item, std::string label);
+    };
+    struct Described {
+        Look look;
+        std::string json;
+    };
+    std::map<uint32_t, Described> described_;  // by item reference
+};
 
 }  // namespace nql::host
