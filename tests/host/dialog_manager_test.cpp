@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include "host/dialogs/dialog_manager.h"
 #include "host/runtime/plugin_library.h"
@@ -174,6 +175,23 @@ TEST_F(DialogFixture, TrackingShowsThePointOnlyWhileItLasts) {
 
 TEST_F(DialogFixture, ADialogLeftOpenByItsDriverIsCancelled) {
     EXPECT_EQ(run([](DialogRef) {}, [](DialogManager&, Dialog&) {}), kCancelItemId);
+    EXPECT_FALSE(manager.driverFailure());
+}
+
+TEST_F(DialogFixture, ADriverThatFailsCancelsTheDialogWhichIsUnregisteredWithItsItems) {
+    DialogRef made{};
+    ItemRef item{};
+    const int32_t hit = run([&](DialogRef dialog) { made = dialog; item = make(dialog, 5, kSpinEditType); },
+                            [](DialogManager&, Dialog&) { throw std::runtime_error("the page went away"); });
+    EXPECT_EQ(hit, kCancelItemId);
+    ASSERT_TRUE(manager.driverFailure());
+    EXPECT_EQ(*manager.driverFailure(), "the page went away");
+    EXPECT_EQ(manager.dialog(made), nullptr);
+    EXPECT_EQ(manager.item(item), nullptr);
+    EXPECT_EQ(manager.activeDialog(), nullptr);
+    // The next dialog starts without the old failure.
+    EXPECT_EQ(run([](DialogRef) {}, [](DialogManager& m, Dialog& d) { m.accept(d); }), kOkItemId);
+    EXPECT_FALSE(manager.driverFailure());
 }
 
 }  // namespace
