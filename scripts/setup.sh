@@ -11,7 +11,10 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev libpugixml-dev libcairo2-dev
     librsvg2-bin            # rsvg-convert: the tests compare our PNG with its drawing of our SVG
+    chromium                # the studio's browser tests: Playwright drives Debian's Chromium
 )
+# Node and npm run the browser tests; a machine may have them from elsewhere than Debian.
+command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,4 +27,12 @@ if ((${#missing[@]})); then
     [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
     $sudo_cmd apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y "${missing[@]}"
+fi
+
+# Playwright's client library, exactly as the lock file says (no browser download: it drives
+# the Chromium installed above).
+browser_tests=$(cd "$(dirname "$0")/../tests/browser" && pwd)
+if [ ! -d "$browser_tests/node_modules/playwright-core" ]; then
+    echo "setup: installing the browser tests' packages"
+    (cd "$browser_tests" && npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -6,3 +6,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 build=${NQL_BUILD_DIR:-$root/build}
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# The studio's page in Chromium, against a server of its own.
+NQL_BUILD_DIR=$build "$root/tests/browser/run.sh"
