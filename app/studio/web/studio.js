@@ -381,7 +381,7 @@ const KIND = {
 };
 const OK_ID = 1;
 
-const dialogView = { key: null, nodes: [], armed: null, captions: new Map(), pageButtons: new Set() };
+const dialogView = { key: null, openedAt: 0, nodes: [], armed: null, captions: new Map(), pageButtons: new Set() };
 
 function dialogKey(dialog) {
   return dialog ? JSON.stringify([dialog.filter, dialog.title, dialog.items.map((i) => [i.id, i.kind])]) : null;
@@ -396,6 +396,7 @@ function renderDialog() {
   const key = dialogKey(dialog);
   if (key !== dialogView.key) {
     dialogView.key = key;
+    dialogView.openedAt = state.revision;
     disarm();
     buildDialog(dialog);
   }
@@ -415,8 +416,9 @@ function buildDialog(dialog) {
   const idCount = new Map();
   for (const item of items) idCount.set(item.id, (idCount.get(item.id) || 0) + 1);
 
-  let width = dialog.rect ? dialog.rect[2] - dialog.rect[0] : 0;
-  let height = dialog.rect ? dialog.rect[3] - dialog.rect[1] : 0;
+  // The items' extent, not the window's size: the panel has no title bar or border to make room for.
+  let width = 0;
+  let height = 0;
   for (const item of items) {
     width = Math.max(width, item.rect[2] + 10);
     height = Math.max(height, item.rect[3] + 10);
@@ -502,15 +504,15 @@ function makeItem(item, index, sharedId, isCaption) {
     }
     case KIND.popup: {
       node = el('select', { className: 'item popup', dataset: data, 'aria-label': name, title: name });
-      for (const entry of item.entries || []) {
-        node.append(el('option', { value: String(entry.id), textContent: String(entry.text).trim() }));
-      }
+      (item.entries || []).forEach((entry, at) => {
+        node.append(el('option', { value: String(entry.id ?? at), textContent: String(entry.text).trim() }));
+      });
       node.addEventListener('change', () => commitValue(index, node.value));
       break;
     }
     case KIND.check:
     case KIND.radio: {
-      const box = el('input', { type: item.kind === KIND.check ? 'checkbox' : 'radio', 'aria-label': item.text ? null : name });
+      const box = el('input', { type: item.kind === KIND.check ? 'checkbox' : 'radio' });
       if (!item.text) box.setAttribute('aria-label', name);
       node = el('label', { className: `item toggle ${item.kind === KIND.check ? 'check' : 'radio'}`, dataset: data, title: name },
         box, el('span', { textContent: item.text || '' }));
@@ -591,8 +593,8 @@ function updateDialog(dialog) {
         break;
       }
       case KIND.popup: {
-        const selected = (item.entries || []).find((e) => e.selected);
-        if (selected) node.value = String(selected.id);
+        const at = (item.entries || []).findIndex((e) => e.selected);
+        if (at >= 0) node.value = String(item.entries[at].id ?? at);
         break;
       }
       case KIND.check:
@@ -725,8 +727,7 @@ function renderHistory() {
   const entry = (src, caption, revision, current) => el('li', { className: `history-entry${current ? ' current' : ''}`, dataset: { revision: String(revision) } },
     el('div', { className: 'thumb' }, el('img', { src, alt: '', loading: 'lazy', decoding: 'async' })),
     el('span', { className: 'history-caption', textContent: caption, title: caption }));
-  const first = history.length ? history[0].revision - 1 : state.revision;
-  const rows = [entry(`/api/history/start.svg?rev=${encodeURIComponent(dialogView.key.length)}-${first}`, 'Opened', first, !history.length)];
+  const rows = [entry(`/api/history/start.svg?call=${dialogView.openedAt}`, 'Opened', dialogView.openedAt, !history.length)];
   history.forEach((h, k) => rows.push(entry(`/api/history/${k}.svg?rev=${h.revision}`, `${k + 1}. ${describeAction(h.action)}`, h.revision, k === history.length - 1)));
   // Entries already shown keep their images, so the strip does not flicker.
   const shown = new Map([...strip.children].map((li) => [li.querySelector('img') && li.querySelector('img').getAttribute('src'), li]));
