@@ -183,7 +183,7 @@ test('File, Save as SVG downloads the document', step, async () => {
 });
 
 test('Rampcraft on a clicked shape: a pick button armed, then a click on the canvas picks there', step, async () => {
-  // The first shape's left edge lies outside the texture that covers the middle.
+  // The first shape's left edge and the third's right edge lie outside the texture in the middle.
   const art = page.locator('#canvas #art-1');
   const box = await art.boundingBox();
   await art.click({ position: { x: 6, y: box.height / 2 } });
@@ -191,9 +191,11 @@ test('Rampcraft on a clicked shape: a pick button armed, then a click on the can
   assert.deepEqual(state.selection, [1]);
   assert.equal(await page.locator('#canvas .nql-selection rect').count(), 2, 'the selection is outlined');
 
-  await page.locator('#canvas #art-2').click({ position: { x: 6, y: 6 }, modifiers: ['Shift'] });
+  const third = page.locator('#canvas #art-3');
+  const thirdBox = await third.boundingBox();
+  await third.click({ position: { x: thirdBox.width - 6, y: thirdBox.height / 2 }, modifiers: ['Shift'] });
   state = await settled();
-  assert.deepEqual([...state.selection].sort(), [1, 2], 'Shift adds to the selection');
+  assert.deepEqual([...state.selection].sort(), [1, 3], 'Shift adds to the selection');
   await art.click({ position: { x: 6, y: box.height / 2 } });
   state = await settled();
   assert.deepEqual(state.selection, [1]);
