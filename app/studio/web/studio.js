@@ -323,10 +323,11 @@ function download(path, fallbackName) {
 // ---------------------------------------------------------------------------------------------
 // Fill panel: the document's gradients and swatches, the current fill
 
+// Stops lie at 0 to 100 (per cent) along the gradient.
 const gradientCss = (stops) => {
   if (!stops || !stops.length) return 'transparent';
   if (stops.length === 1) return stops[0].color;
-  return `linear-gradient(90deg, ${stops.map((s) => `${s.color} ${(s.at * 100).toFixed(2)}%`).join(', ')})`;
+  return `linear-gradient(90deg, ${stops.map((s) => `${s.color} ${Number(s.at).toFixed(2)}%`).join(', ')})`;
 };
 
 function renderFill() {
@@ -364,7 +365,7 @@ function renderFill() {
     const s = swatches.find((x) => x.index === fill.swatch);
     if (s) { name = name || s.name; stops = s.color ? [{ at: 0, color: s.color }] : (gradients.find((g) => g.index === s.gradient) || {}).stops; }
   }
-  if (!stops && fill.colors) stops = String(fill.colors).split(/[\s,]+/).filter(Boolean).map((color, i, all) => ({ at: all.length > 1 ? i / (all.length - 1) : 0, color }));
+  if (!stops && fill.colors) stops = String(fill.colors).split(/[\s,]+/).filter(Boolean).map((color, i, all) => ({ at: all.length > 1 ? (100 * i) / (all.length - 1) : 0, color }));
   $('#fill-bar').style.background = stops ? gradientCss(stops) : '';
   $('#fill-bar').classList.toggle('empty', !stops);
   $('#fill-name').textContent = name || (fill.kind ? fill.kind : 'None');
@@ -381,7 +382,7 @@ const KIND = {
 };
 const OK_ID = 1;
 
-const dialogView = { key: null, openedAt: 0, nodes: [], armed: null, captions: new Map(), pageButtons: new Set() };
+const dialogView = { key: null, openedAt: 0, marksPicks: false, knowsPages: false, nodes: [], armed: null, captions: new Map(), pageButtons: new Set() };
 
 function dialogKey(dialog) {
   return dialog ? JSON.stringify([dialog.filter, dialog.title, dialog.items.map((i) => [i.id, i.kind])]) : null;
@@ -409,9 +410,15 @@ function buildDialog(dialog) {
   dialogView.nodes = [];
   if (!dialog) return;
   const items = dialog.items;
-  // Page buttons are the items that the others name as their pages.
+  // Pick buttons are marked by the server; page buttons are the items the others name as
+  // their pages, or else the other picture buttons that have a caption.
+  dialogView.marksPicks = items.some((i) => 'pick' in i);
+  dialogView.knowsPages = items.some((i) => Array.isArray(i.pages));
   dialogView.pageButtons = new Set(items.flatMap((i) => i.pages || []));
   dialogView.captions = findCaptions(items);
+  if (!dialogView.knowsPages) {
+    for (const index of dialogView.captions.keys()) dialogView.pageButtons.add(items[index].id);
+  }
   const captionOf = new Set([...dialogView.captions.values()].map((c) => c.index));
   const idCount = new Map();
   for (const item of items) idCount.set(item.id, (idCount.get(item.id) || 0) + 1);
@@ -445,7 +452,8 @@ function findCaptions(items) {
   const used = new Set();
   const centre = (r) => [(r[0] + r[2]) / 2, (r[1] + r[3]) / 2];
   items.forEach((item, index) => {
-    if (item.kind !== KIND.picture || !dialogView.pageButtons.has(item.id)) return;
+    if (item.kind !== KIND.picture || isPick(item)) return;
+    if (dialogView.knowsPages && !dialogView.pageButtons.has(item.id)) return;
     if (item.text || item.label) {
       captions.set(index, { text: item.text || item.label, index: -1 });
       return;
@@ -477,7 +485,7 @@ const PICK_ICON = '<svg viewBox="0 0 16 16" aria-hidden="true"><circle cx="8" cy
 
 function makeItem(item, index, sharedId, isCaption) {
   const data = { item: String(item.id), index: String(index) };
-  const name = item.label || item.text || `Item ${item.id}`;
+  const name = item.label || item.text || rowName(item) || `Item ${item.id}`;
   let node;
   switch (item.kind) {
     case KIND.spin: {
@@ -544,7 +552,7 @@ function makeItem(item, index, sharedId, isCaption) {
         node.classList.add('pick');
         node.innerHTML = PICK_ICON;
         node.setAttribute('aria-pressed', 'false');
-        node.title = `Pick ${item.label || ''} on the picture`.replace(/\s+/g, ' ');
+        node.title = `Pick ${rowName(item)} on the picture`.replace(/\s+/g, ' ');
         node.setAttribute('aria-label', node.title);
         node.addEventListener('click', () => (dialogView.armed === index ? disarm() : arm(index)));
       } else {
@@ -569,7 +577,7 @@ function makeItem(item, index, sharedId, isCaption) {
   return node;
 }
 
-const isPick = (item) => item.pick === true || (item.pick === undefined && item.kind === KIND.picture
+const isPick = (item) => item.pick === true || (!dialogView.marksPicks && item.kind === KIND.picture
   && !dialogView.pageButtons.has(item.id) && !item.text);
 
 function updateDialog(dialog) {
@@ -607,13 +615,26 @@ function updateDialog(dialog) {
       default:
     }
   });
+  const current = currentPage(dialog, visiblePages);
   for (const node of dialogView.nodes) {
     if (node && node.classList.contains('page')) {
-      const selected = visiblePages.has(Number(node.dataset.item));
+      const selected = Number(node.dataset.item) === current;
       node.classList.toggle('selected', selected);
       node.setAttribute('aria-selected', String(selected));
     }
   }
+}
+
+// The page shown: the one whose own items are visible, or else the last page button clicked in
+// this call (the first page until then); Back takes a page switch back like any other action.
+function currentPage(dialog, visiblePages) {
+  if (dialogView.knowsPages) return visiblePages.size === 1 ? [...visiblePages][0] : null;
+  const clicked = (dialog.history || state.history || []).map((h) => h.action.click)
+    .filter((id) => dialogView.pageButtons.has(id));
+  if (clicked.length) return clicked.at(-1);
+  const first = dialog.items.filter((i) => dialogView.pageButtons.has(i.id))
+    .sort((a, b) => (a.rect[1] - b.rect[1]) || (a.rect[0] - b.rect[0]))[0];
+  return first ? first.id : null;
 }
 
 // The dialog is drawn at its own size, and scaled down when the panel is narrower.
@@ -622,7 +643,7 @@ function fitDialog() {
   const frame = $('#dialog-frame');
   const width = Number(surface.dataset.width || 0);
   if (!width) { frame.style.width = frame.style.height = ''; return; }
-  const room = $('#dialog-panel').clientWidth - 32;
+  const room = $('#dialog-panel').clientWidth - 2 * 20 - 2 * 12;
   const scale = Math.min(1, room / width);
   surface.style.transform = scale < 1 ? `scale(${scale})` : '';
   frame.style.width = `${width * scale}px`;
@@ -663,8 +684,20 @@ function arm(index) {
   const item = state.dialog.items[index];
   $('#canvas').classList.add('picking');
   const hint = $('#canvas-hint');
-  hint.textContent = `Click on the picture to pick ${item.label ? `“${item.label}”` : `item ${item.id}`}. Esc cancels.`;
+  const name = rowName(item);
+  hint.textContent = `Click on the picture to pick ${name ? `“${name}”` : `item ${item.id}`}. Esc cancels.`;
   hint.hidden = false;
+}
+
+// What a person reads as an item's name: its own label, or the label or text that starts its row.
+function rowName(item) {
+  if (item.label) return item.label;
+  const [, top, , bottom] = item.rect;
+  const row = state.dialog.items.filter((o) => o.visible && o.rect[2] <= item.rect[0] + 1
+    && Math.min(bottom, o.rect[3]) - Math.max(top, o.rect[1]) > (bottom - top) / 2);
+  const named = row.filter((o) => o.label || (o.kind === KIND.text && o.text))
+    .sort((a, b) => a.rect[0] - b.rect[0])[0];
+  return named ? (named.label || named.text) : '';
 }
 
 function disarm() {
@@ -699,7 +732,7 @@ function describeAction(action) {
       const caption = dialogView.captions.get(index);
       return `Page ${caption ? caption.text : id}`;
     }
-    return item.label || item.text || `item ${id}`;
+    return item.label || item.text || rowName(item) || `item ${id}`;
   };
   if (action.set) {
     const item = items.find((i) => i.id === action.set.id);
