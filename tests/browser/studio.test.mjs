@@ -3,8 +3,9 @@
 // answers, exactly; each step starts from where the one before it left the session.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { dirname } from 'node:path';
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 import { chromium } from 'playwright-core';
 
 const url = process.env.NQL_STUDIO_URL;
@@ -233,4 +234,43 @@ test('Rampcraft on a clicked shape: a pick button armed, then a click on the can
   await page.locator('#dialog-surface [data-item="1"]').click();
   state = await settled();
   assert.equal(state.dialog, null);
+});
+
+test('File, Open: a document saved as JSON opens again; a broken file is refused in plain words', step, async () => {
+  const shown = await documentSvg();
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    menu('File', '[data-command="save"][data-format="json"]'),
+  ]);
+  const saved = join(mkdtempSync(join(tmpdir(), 'nql-studio-')), 'saved.json');
+  await download.saveAs(saved);
+  await settled();
+
+  const open = async (files) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), menu('File', '[data-command="open-document"]')]);
+    await chooser.setFiles(files);
+    await idle();
+  };
+  await open(saved);
+  const state = await settled();
+  assert.equal(await documentSvg(), shown, 'the saved document draws as it did');
+  assert.equal(state.history.length, 0);
+
+  await open({ name: 'broken.json', mimeType: 'application/json', buffer: Buffer.from('not a document') });
+  const error = page.locator('.toast-error .toast-text');
+  await error.waitFor();
+  assert.match(await error.textContent(), /JSON/, 'the reason is shown');
+  assert.equal(await documentSvg(), shown, 'nothing changed');
+  await page.locator('.toast-error .toast-close').click();
+  await settled();
+});
+
+test('a colour list becomes the current fill', step, async () => {
+  await page.locator('#colour-list').fill('#ff0000, #0000ff');
+  await page.locator('#colour-form button[type="submit"]').click();
+  const state = await settled();
+  const fill = state.gradients.find((g) => g.index === state.currentFill.gradient);
+  assert.deepEqual(fill.stops.map((s) => s.color), ['#ff0000', '#0000ff']);
+  const bar = await page.locator('#fill-bar').evaluate((node) => getComputedStyle(node).backgroundImage);
+  assert.match(bar, /rgb\(255, 0, 0\).*rgb\(0, 0, 255\)/);
 });

@@ -254,7 +254,8 @@ function setUpCommands() {
   }
   $('#colour-form').addEventListener('submit', (event) => {
     event.preventDefault();
-    const colours = $('#colour-list').value.trim();
+    // People type blanks after the commas; the host takes the bare list.
+    const colours = $('#colour-list').value.split(/[\s,]+/).filter(Boolean).join(',');
     if (colours) command('/api/fill', { colors: colours });
   });
   $('#colour-list').addEventListener('input', () => {
@@ -348,7 +349,7 @@ function renderFill() {
     const gradient = s.gradient !== null && s.gradient !== undefined ? gradients.find((g) => g.index === s.gradient) : null;
     return el('button', {
       type: 'button', className: 'swatch', title: s.name, 'aria-label': `Swatch ${s.name}`,
-      'aria-pressed': String(fill.kind === 'swatch' && fill.swatch === s.index),
+      'aria-pressed': String((fill.kind === 'swatch' && fill.swatch === s.index) || (fill.kind === 'color' && fill.color === s.color && !gradient)),
       style: { background: gradient ? gradientCss(gradient.stops) : (s.color || 'transparent') },
       onclick: () => command('/api/fill', { swatch: s.index }),
     });
@@ -365,10 +366,11 @@ function renderFill() {
     const s = swatches.find((x) => x.index === fill.swatch);
     if (s) { name = name || s.name; stops = s.color ? [{ at: 0, color: s.color }] : (gradients.find((g) => g.index === s.gradient) || {}).stops; }
   }
+  if (!stops && fill.color) stops = [{ at: 0, color: fill.color }];
   if (!stops && fill.colors) stops = String(fill.colors).split(/[\s,]+/).filter(Boolean).map((color, i, all) => ({ at: all.length > 1 ? (100 * i) / (all.length - 1) : 0, color }));
   $('#fill-bar').style.background = stops ? gradientCss(stops) : '';
   $('#fill-bar').classList.toggle('empty', !stops);
-  $('#fill-name').textContent = name || (fill.kind ? fill.kind : 'None');
+  $('#fill-name').textContent = name || (fill.kind === 'color' ? fill.color : fill.kind || 'None');
 }
 
 // ---------------------------------------------------------------------------------------------
