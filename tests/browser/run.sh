@@ -43,5 +43,9 @@ if [ -z "$url" ]; then
     exit 1
 fi
 
+# A screenshot path is the caller's, not the test folder's.
+if [ -n "${NQL_STUDIO_SCREENSHOT:-}" ]; then
+    export NQL_STUDIO_SCREENSHOT=$(realpath -m "$NQL_STUDIO_SCREENSHOT")
+fi
 cd "$here"
 NQL_STUDIO_URL=$url NQL_CHROMIUM=$chromium node --test --test-concurrency=1 ./*.test.mjs

@@ -104,14 +104,8 @@ test('Weftblend runs from the Filter menu and shows its dialog as the plug-in bu
   });
   assert.equal(await page.locator('#dialog-surface [data-item="1"]').isEnabled(), true, 'OK is always usable');
 
-  const shot = await page.screenshot();
-  assert.ok(await distinctColours(shot) > 500, 'the page with its dialog is drawn');
   const dialogShot = await page.locator('#dialog-surface').screenshot();
   assert.ok(await distinctColours(dialogShot) > 20, 'the dialog is drawn');
-  if (screenshotPath) {
-    mkdirSync(dirname(screenshotPath), { recursive: true });
-    writeFileSync(screenshotPath, shot);
-  }
 });
 
 test('changing Lines previews at once, and the history shows the change', step, async () => {
@@ -136,6 +130,16 @@ test('changing Lines previews at once, and the history shows the change', step, 
   after = await settled();
   assert.deepEqual(after.history.at(-1).action, { set: { id: 8, value } });
   assert.equal(await documentSvg(), beforeTumble, 'the same settings give the same preview');
+
+  // The open dialog with its history, as the README shows it.
+  await page.mouse.move(0, 0);
+  await page.evaluate(() => document.activeElement && document.activeElement.blur());
+  const shot = await page.screenshot();
+  assert.ok(await distinctColours(shot) > 500, 'the page with its dialog is drawn');
+  if (screenshotPath) {
+    mkdirSync(dirname(screenshotPath), { recursive: true });
+    writeFileSync(screenshotPath, shot);
+  }
 });
 
 test('Tumble changes the preview, and Back returns exactly to the picture before it', step, async () => {

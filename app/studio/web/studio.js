@@ -708,16 +708,35 @@ function disarm() {
   dialogView.armed = null;
   $('#canvas').classList.remove('picking');
   $('#canvas-hint').hidden = true;
+  delete $('#canvas-hint').dataset.point;
+  $('#crosshair').hidden = true;
+}
+
+// The view point under the pointer, as a pick takes it (rounded to hundredths).
+function viewPointAt(event) {
+  const [x, y] = clientToSvg(event.clientX, event.clientY);
+  const m = (picture.canvas && picture.canvas.svgToView) || [1, 0, 0, 1, 0, 0];
+  const round = (v) => Math.round(v * 100) / 100;
+  return { x: round(m[0] * x + m[2] * y + m[4]), y: round(m[1] * x + m[3] * y + m[5]) };
+}
+
+// While a pick button is armed, the crosshair and the hint follow the pointer.
+function trackPick(event) {
+  const cross = $('#crosshair');
+  if (dialogView.armed === null || !picture.shown) { cross.hidden = true; return; }
+  const rect = $('#canvas').getBoundingClientRect();
+  cross.hidden = false;
+  cross.style.setProperty('--x', `${event.clientX - rect.left}px`);
+  cross.style.setProperty('--y', `${event.clientY - rect.top}px`);
+  const point = viewPointAt(event);
+  $('#canvas-hint').dataset.point = `${point.x.toFixed(2)}, ${point.y.toFixed(2)}`;
 }
 
 function pickAt(event) {
   const item = state.dialog && state.dialog.items[dialogView.armed];
+  const point = viewPointAt(event);
   disarm();
-  if (!item) return;
-  const [x, y] = clientToSvg(event.clientX, event.clientY);
-  const m = (picture.canvas && picture.canvas.svgToView) || [1, 0, 0, 1, 0, 0];
-  const round = (v) => Math.round(v * 100) / 100;
-  act({ pick: { id: item.id, x: round(m[0] * x + m[2] * y + m[4]), y: round(m[1] * x + m[3] * y + m[5]) } });
+  if (item) act({ pick: { id: item.id, ...point } });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -793,7 +812,7 @@ async function refreshPicture() {
       const revision = state.revision;
       const canvas = state.canvas;
       const text = await (await request(`/api/document.svg?rev=${revision}`)).text();
-      if (!picture.again) showPicture(text, revision, canvas);
+      showPicture(text, revision, canvas);  // newer than the one shown, even if not the newest
     } while (picture.again);
   } catch (fault) {
     showError(fault);
@@ -944,7 +963,9 @@ function setUpCanvas() {
       pressed = { x: event.clientX, y: event.clientY };
     }
   });
+  canvas.addEventListener('pointerleave', () => { $('#crosshair').hidden = true; });
   canvas.addEventListener('pointermove', (event) => {
+    trackPick(event);
     if (!pan || event.pointerId !== pan.id) return;
     view.x = pan.vx + event.clientX - pan.x;
     view.y = pan.vy + event.clientY - pan.y;
