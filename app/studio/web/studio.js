@@ -346,7 +346,9 @@ function renderFill() {
 
   const grid = $('#swatch-grid');
   grid.replaceChildren(...swatches.map((s) => {
-    const gradient = s.gradient !== null && s.gradient !== undefined ? gradients.find((g) => g.index === s.gradient) : null;
+    // A gradient swatch names its gradient by index, or else by the gradient's name.
+    const gradient = s.gradient !== null && s.gradient !== undefined ? gradients.find((g) => g.index === s.gradient)
+      : (s.color ? null : gradients.find((g) => g.name === s.name));
     return el('button', {
       type: 'button', className: 'swatch', title: s.name, 'aria-label': `Swatch ${s.name}`,
       'aria-pressed': String((fill.kind === 'swatch' && fill.swatch === s.index) || (fill.kind === 'color' && fill.color === s.color && !gradient)),
@@ -368,6 +370,15 @@ function renderFill() {
   }
   if (!stops && fill.color) stops = [{ at: 0, color: fill.color }];
   if (!stops && fill.colors) stops = String(fill.colors).split(/[\s,]+/).filter(Boolean).map((color, i, all) => ({ at: all.length > 1 ? (100 * i) / (all.length - 1) : 0, color }));
+  // The fill is the filter's source: it stays as the call found it while a dialog is open.
+  const locked = Boolean(state.dialog);
+  for (const button of document.querySelectorAll('.gradient-entry, .swatch, #colour-form button')) {
+    button.disabled = locked;
+    if (locked) button.title = 'The fill stays as it is while a dialog is open';
+    else if (button.closest('#colour-form')) button.removeAttribute('title');
+  }
+  $('#colour-list').disabled = locked;
+  $('.fill-panel').classList.toggle('locked', locked);
   $('#fill-bar').style.background = stops ? gradientCss(stops) : '';
   $('#fill-bar').classList.toggle('empty', !stops);
   $('#fill-name').textContent = name || (fill.kind === 'color' ? fill.color : fill.kind || 'None');
@@ -394,6 +405,7 @@ function renderDialog() {
   const dialog = state.dialog;
   const panel = $('#dialog-panel');
   panel.classList.toggle('has-dialog', Boolean(dialog));
+  document.body.classList.toggle('has-dialog', Boolean(dialog));
   $('#dialog-title').textContent = dialog ? dialog.title : 'No filter open';
   $('#dialog-meta').textContent = dialog && dialog.seed !== undefined ? `Seed ${dialog.seed}` : '';
   const key = dialogKey(dialog);
@@ -981,6 +993,7 @@ function setUpCanvas() {
     pressed = null;
     if (moved || !picture.shown) return;
     if (dialogView.armed !== null) { pickAt(event); return; }
+    if (state && state.dialog) return;  // the selection is the call's while its dialog is open
     const art = event.target.closest && event.target.closest('[id^="art-"]');
     const id = art ? Number(art.id.slice(4)) : null;
     const current = (state && state.selection) || [];
