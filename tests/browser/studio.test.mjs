@@ -278,3 +278,41 @@ test('a colour list becomes the current fill', step, async () => {
   const bar = await page.locator('#fill-bar').evaluate((node) => getComputedStyle(node).backgroundImage);
   assert.match(bar, /rgb\(255, 0, 0\).*rgb\(0, 0, 255\)/);
 });
+
+test('the wheel zooms about the pointer, Space and a drag pan, Fit shows the whole picture', step, async () => {
+  const board = page.locator('#artboard');
+  const width = await page.locator('#canvas svg').evaluate((svg) => svg.viewBox.baseVal.width);
+  // The picture's point under a screen point, from the artboard's place and size alone.
+  const under = async (x, y) => {
+    const b = await board.boundingBox();
+    return [(x - b.x) * (width / b.width), (y - b.y) * (width / b.width)];
+  };
+  const start = await board.boundingBox();
+  const [x, y] = [start.x + start.width * 0.3, start.y + start.height * 0.6];
+  const before = await under(x, y);
+  await page.mouse.move(x, y);
+  await page.mouse.wheel(0, -300);
+  await page.waitForFunction((w) => document.querySelector('#artboard').getBoundingClientRect().width > w, start.width);
+  const after = await under(x, y);
+  assert.ok(Math.abs(after[0] - before[0]) < 1 && Math.abs(after[1] - before[1]) < 1, 'the point under the pointer stays');
+  assert.notEqual(await page.locator('#zoom-level').textContent(), `${Math.round((start.width / width) * 100)}%`);
+
+  const zoomed = await board.boundingBox();
+  const selected = (await serverState()).selection;
+  await page.locator('#canvas').focus();
+  await page.keyboard.down('Space');
+  await page.mouse.down();
+  await page.mouse.move(x + 60, y + 40, { steps: 4 });
+  await page.mouse.up();
+  await page.keyboard.up('Space');
+  const panned = await board.boundingBox();
+  assert.deepEqual([Math.round(panned.x - zoomed.x), Math.round(panned.y - zoomed.y)], [60, 40]);
+  assert.deepEqual((await serverState()).selection, selected, 'a pan changes no selection');
+
+  await page.locator('.zoom [data-command="zoom-fit"]').click();
+  const fitted = await board.boundingBox();
+  const canvas = await page.locator('#canvas').boundingBox();
+  assert.ok(fitted.x >= canvas.x && fitted.y >= canvas.y && fitted.x + fitted.width <= canvas.x + canvas.width
+    && fitted.y + fitted.height <= canvas.y + canvas.height, 'the whole picture is in view');
+  await settled();
+});
