@@ -316,3 +316,21 @@ test('the wheel zooms about the pointer, Space and a drag pan, Fit shows the who
     && fitted.y + fitted.height <= canvas.y + canvas.height, 'the whole picture is in view');
   await settled();
 });
+
+test('the menus work from the keyboard: arrows open and walk them, Esc closes', step, async () => {
+  const file = page.locator('.menu-title', { hasText: 'File' });
+  await file.focus();
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await file.getAttribute('aria-expanded'), 'true');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.command), 'open-document');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.locator('.menu-title', { hasText: 'Edit' }).getAttribute('aria-expanded'), 'true');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.locator('.menu-title[aria-expanded="true"]').count(), 0);
+  await page.locator('.menu-title', { hasText: 'Filter' }).focus();
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.filter), (await serverState()).filters[0].name,
+    'the first filter of the menu has the focus');
+  await page.keyboard.press('Escape');
+  await settled();
+});
