@@ -154,6 +154,15 @@ test('Tumble changes the preview, and Back returns exactly to the picture before
   state = await settled();
   assert.equal(state.history.length, count);
   assert.equal(await documentSvg(), beforeTumble, 'Back brought the earlier preview back');
+
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page.locator('.history [data-command="recipe"]').click(),
+  ]);
+  const recipe = JSON.parse(readFileSync(await download.path(), 'utf8'));
+  assert.equal(recipe.seed, state.dialog.seed);
+  assert.deepEqual(recipe.actions, state.history.map((h) => h.action), 'Save recipe: the call so far');
+  await settled();
 });
 
 test('OK keeps the texture; Undo takes it away; Redo brings it back', step, async () => {
