@@ -100,6 +100,12 @@ void applyGradientOption(doc::Document& document, const std::string& value) {
     addAsFill(document, gradientOf(value), "--gradient " + value);
 }
 
+void applyColorList(doc::Document& document, const std::string& colors) {
+    auto gradient = io::gradientOfColorList(colors);
+    if (!gradient) throw UsageError("colours: " + gradient.error().message);
+    addAsFill(document, std::move(gradient).value(), "colours");
+}
+
 void applyGradientBytes(doc::Document& document, const std::string& bytes,
                         const std::string& extension) {
     if (extension == ".ggr") {

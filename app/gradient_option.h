@@ -17,6 +17,9 @@ void applyGradientOption(doc::Document& document, const std::string& value);
 void applyGradientBytes(doc::Document& document, const std::string& bytes,
                         const std::string& extension);
 
+// The same from a list of colours "#rrggbb,#rrggbb[,...]".
+void applyColorList(doc::Document& document, const std::string& colors);
+
 // Makes the document's gradient the current fill, keeping the placement as above.
 void useGradientAsFill(doc::Document& document, doc::GradientHandle gradient);
 

@@ -301,7 +301,10 @@ std::optional<Reply> Studio::setFill(const nlohmann::json& request) {
     requireNoDialog("change the fill");
     doc::Document& document = session_.document();
     if (request.contains("colors") && request["colors"].is_string()) {
-        applyGradientOption(document, request["colors"].get<std::string>());
+        // Blanks between the colours do not count, as in a field a person types into.
+        std::string colors = request["colors"].get<std::string>();
+        std::erase_if(colors, [](unsigned char c) { return std::isspace(c); });
+        applyColorList(document, colors);
     } else if (request.contains("gradient") && request["gradient"].is_number_unsigned()) {
         const auto gradient = document.gradientAt(request["gradient"].get<size_t>());
         if (!gradient) throw StudioError(400, "no such gradient");
@@ -410,11 +413,19 @@ nlohmann::json Studio::catalogueJson() const {
     for (size_t i = 0; i < document.swatchCount(); ++i) {
         const doc::Swatch* swatch = document.swatch(*document.swatchAt(i));
         if (swatch == nullptr) continue;
-        const auto* gradientFill = std::get_if<doc::GradientFill>(&swatch->color);
-        swatches.push_back({{"index", i},
-                            {"name", swatch->name},
-                            {"color", gradientFill ? nlohmann::json(nullptr)
-                                                   : nlohmann::json(hexColor(swatch->color))}});
+        nlohmann::json entry = {{"index", i}, {"name", swatch->name}, {"color", nullptr}};
+        if (const auto* gradientFill = std::get_if<doc::GradientFill>(&swatch->color)) {
+            entry["kind"] = "gradient";
+            for (size_t g = 0; g < document.gradientCount(); ++g) {
+                if (*document.gradientAt(g) == gradientFill->gradient) entry["gradient"] = g;
+            }
+        } else if (std::holds_alternative<doc::NoColor>(swatch->color)) {
+            entry["kind"] = "none";
+        } else {
+            entry["kind"] = "color";
+            entry["color"] = hexColor(swatch->color);
+        }
+        swatches.push_back(std::move(entry));
     }
     nlohmann::json fill = {{"kind", "none"}};
     const doc::PaintStyle& style = document.currentStyle();

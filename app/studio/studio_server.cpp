@@ -138,9 +138,12 @@ struct StudioServer::Impl {
             });
         server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
             if (!response.body.empty()) return;
-            const char* message = response.status == 413 ? "the upload is larger than 32 MiB"
-                                  : response.status == 404 ? "no such resource"
-                                                           : "the request cannot be answered";
+            const char* message =
+                response.status == 413   ? "the upload is larger than 32 MiB"
+                : response.status == 404 ? "no such resource"
+                : response.status == 400 ? "the request cannot be read (a POST carries a "
+                                           "Content-Length, 0 for no body)"
+                                         : "the request cannot be answered";
             answerError(response, response.status, message);
         });
         server.set_exception_handler(
