@@ -161,8 +161,46 @@ void Studio::requireNoDialog(const char* what) {
 std::optional<Reply> Studio::openFilter(const std::string& name, std::optional<uint32_t> seed) {
     host::FilterRecord& filter = filterNamed(name);
     requireNoDialog("open a filter");
+    if (!pages_.contains(filter.name)) surveyPages(filter);
     runCall(filter, seed ? *seed : std::random_device{}());
     return std::nullopt;
+}
+
+namespace {
+
+// Opens the dialog once, finds its pages by clicking its page buttons, and cancels it.
+struct PageSurvey : host::DialogDriver {
+    std::vector<std::vector<int32_t>> pages;
+    bool done = false;
+    void drive(host::DialogManager& manager, host::Dialog& dialog) override {
+        if (!done) {
+            done = true;
+            const auto items = manager.items(dialog);
+            const host::ItemPages found = host::findPages(manager, dialog);
+            for (const host::DialogItem* item : items) {
+                auto entry = found.find(item);
+                pages.push_back(entry == found.end() ? std::vector<int32_t>{} : entry->second);
+            }
+        }
+        manager.cancel(dialog);
+    }
+};
+
+}  // namespace
+
+void Studio::surveyPages(host::FilterRecord& filter) {
+    // Everything the survey could change is put back: the document, the parameter block, and
+    // the random numbers (every call reseeds them).
+    const doc::Document document = session_.document();
+    const auto parameters = host::parameterBytes(session_, filter);
+    PageSurvey survey;
+    session_.setDialogDriver(&survey);
+    (void)host::runFilterCall(session_, filter);
+    session_.setDialogDriver(nullptr);
+    session_.openDocument(document);
+    host::setParameterBytes(session_, filter, parameters);
+    session_.shown().clear();
+    pages_[filter.name] = std::move(survey.pages);
 }
 
 void Studio::runCall(host::FilterRecord& filter, uint32_t seed) {
@@ -461,7 +499,11 @@ std::string Studio::state() {
         // The items are described as text, again only where they changed.
         dialogText = dialog.dump();
         dialogText.pop_back();
-        dialogText += ",\"items\":" + describer_.describe(manager_->items(*dialog_)) + "}";
+        const auto pages = pages_.find(call_->filter->name);
+        dialogText += ",\"items\":" +
+                      describer_.describe(manager_->items(*dialog_),
+                                          pages == pages_.end() ? nullptr : &pages->second) +
+                      "}";
     }
     nlohmann::json rest = {{"revision", revision_},
             {"history", history},

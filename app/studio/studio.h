@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -105,6 +106,8 @@ private:
     // queue is closed.
     bool waitForPerson();
     void runCall(host::FilterRecord& filter, uint32_t seed);
+    // The pages of the filter's dialog, found once in a call of its own that changes nothing.
+    void surveyPages(host::FilterRecord& filter);
     void turn(host::DialogManager& manager, host::Dialog& dialog);
     void changed() { ++revision_; }
     const std::string& currentSvg();
@@ -130,6 +133,7 @@ private:
     std::optional<io::Recipe> lastRecipe_;
 
     host::DialogDescriber describer_;
+    std::map<std::string, std::vector<std::vector<int32_t>>> pages_;  // by filter
     std::string filters_;  // they do not change while the studio runs
     uint64_t svgRevision_ = 0;
     std::string svg_;

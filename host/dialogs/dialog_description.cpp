@@ -165,7 +165,8 @@ DialogDescriber::Look DialogDescriber::Look::of(const DialogItem& item, std::str
     return look;
 }
 
-std::string DialogDescriber::describe(const std::vector<DialogItem*>& items) {
+std::string DialogDescriber::describe(const std::vector<DialogItem*>& items,
+                                      const std::vector<std::vector<int32_t>>* pages) {
     std::string json = "[";
     std::map<uint32_t, Described> now;
     // Only static texts label other items.
@@ -173,12 +174,14 @@ std::string DialogDescriber::describe(const std::vector<DialogItem*>& items) {
     for (DialogItem* item : items) {
         if (item->type == kTextStaticType) texts.push_back(item);
     }
-    for (const DialogItem* item : items) {
+    for (size_t index = 0; index < items.size(); ++index) {
+        const DialogItem* item = items[index];
         std::string label = rowLabel(texts, *item, nullptr);
         auto known = described_.find(item->ref.id);
         if (known == described_.end() || !known->second.look.shows(*item, label)) {
             nlohmann::json row = describeItem(*item);
             row["label"] = label;
+            if (pages != nullptr && pages->size() == items.size()) row["pages"] = (*pages)[index];
             Described fresh{Look::of(*item, std::move(label)), row.dump()};
             known = described_.insert_or_assign(item->ref.id, std::move(fresh)).first;
         }

@@ -50,7 +50,10 @@ nlohmann::json describeItems(const std::vector<DialogItem*>& items);
 // changed rather than the whole dialog.
 class DialogDescriber {
 public:
-    std::string describe(const std::vector<DialogItem*>& items);
+    // `pages`, when given, lists for each item (in the dialog's order) the page buttons after
+    // whose click it shows, as findPages found them in an earlier opening of the same dialog.
+    std::string describe(const std::vector<DialogItem*>& items,
+                         const std::vector<std::vector<int32_t>>* pages = nullptr);
 
 private:
     struct Look {
