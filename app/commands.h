@@ -40,6 +40,9 @@ struct ServeOptions {
 };
 // Serves the studio until interrupted; the session is this thread's.
 int runServe(host::HostSession& session, const ServeOptions& options);
+// Writes every gradient of the document as FOLDER/NAME.ggr (names made safe and unique), all or
+// none, and lists the files written.
+int runGradients(const std::string& input, const std::string& folder, const ReadOptions& read = {});
 
 int runSend(host::HostSession& session, host::PluginRecord& plugin, const std::string& caller,
             const std::string& selector, std::ostream& out);

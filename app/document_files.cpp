@@ -7,6 +7,8 @@
 
 #include "app/plugin_lookup.h"
 #include "host/io/document_file.h"
+#include "host/io/gpl_palette.h"
+#include "host/io/gradient_export.h"
 #include "host/io/replace_file.h"
 #include "host/io/svg_export.h"
 #ifdef NQL_HAS_RENDERING
@@ -99,9 +101,9 @@ namespace {
 
 std::vector<std::string> writableExtensions() {
 #ifdef NQL_HAS_RENDERING
-    return {".json", ".svg", ".png", ".pdf"};
+    return {".json", ".svg", ".png", ".pdf", ".ggr", ".gpl"};
 #else
-    return {".json", ".svg"};
+    return {".json", ".svg", ".ggr", ".gpl"};
 #endif
 }
 
@@ -192,6 +194,14 @@ std::string fileBytes(const doc::Document& document, const std::string& path,
                       const PictureOptions& picture) {
     const std::string extension = extensionOf(path);
     if (extension == ".svg") return io::formatSvg(document);
+    if (extension == ".ggr") {
+        const doc::Gradient* gradient = io::gradientToExport(document);
+        if (gradient == nullptr) throw UsageError(path + ": the document has no gradient to write");
+        return io::formatGgr(io::ggrGradientOf(*gradient));
+    }
+    if (extension == ".gpl") {
+        return io::formatGpl(document, std::filesystem::path(path).stem().string());
+    }
 #ifdef NQL_HAS_RENDERING
     if (extension == ".png" || extension == ".pdf") {
         const auto format = extension == ".png" ? render::Format::png : render::Format::pdf;

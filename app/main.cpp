@@ -133,6 +133,13 @@ int main(int argc, char** argv) {
     convert->add_option("--size", convertPicture.size, kSizeHelp);
     convert->add_option("--background", convertPicture.background, kBackgroundHelp);
 
+    std::string gradientsFolder;
+    auto* gradients = cli.add_subcommand(
+        "gradients", "Write every gradient of a document as a GIMP gradient, FOLDER/NAME.ggr");
+    gradients->add_option("IN", input, "Document to read (" + app::inputKinds() + ")")->required();
+    gradients->add_option("-o,--out", gradientsFolder, "Folder to write them in (made if missing)")
+        ->required();
+
     if (int status = checkVerb(cli, argc, argv)) return status;
     try {
         cli.parse(argc, argv);
@@ -151,6 +158,7 @@ int main(int argc, char** argv) {
             if (convertSelectOption->count() > 0) read.selectIds = app::selectedIds(convertSelect);
             return app::runConvert(input, outputs, convertPicture, read);
         }
+        if (*gradients) return app::runGradients(input, gradientsFolder);
         std::optional<io::Recipe> recipe;
         if (*runVerb) {
             if (!recipeFile.empty()) {
