@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "host/io/replace_file.h"
+#include "host/io/svg_metadata.h"
 #include "host/paint/paint_layers.h"
 
 namespace nql::io {
@@ -189,7 +190,8 @@ private:
 }  // namespace
 
 std::string formatSvg(const doc::Document& document, const SvgOptions& options) {
-    return SvgWriter(document, options).write();
+    std::string svg = SvgWriter(document, options).write();
+    return options.keepDocument ? withKeptDocument(std::move(svg), document) : svg;
 }
 
 std::optional<std::string> writeSvgFile(const doc::Document& document,

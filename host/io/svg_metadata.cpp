@@ -1,0 +1,57 @@
+#include "host/io/svg_metadata.h"
+
+#include "host/io/document_file.h"
+#include "host/io/sha256.h"
+
+namespace nql::io {
+
+namespace {
+
+const std::string kOpening = "<metadata id=\"" + std::string(keptDocumentId) + "\">";
+const std::string kClosing = "</metadata>\n";
+
+std::string xmlText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string digestOf(std::string_view drawing) { return "sha256:" + sha256Hex(drawing); }
+
+}  // namespace
+
+std::string withKeptDocument(std::string svg, const doc::Document& document) {
+    const size_t root = svg.find("<svg");
+    const size_t rootEnd = root == std::string::npos ? root : svg.find(">\n", root);
+    if (rootEnd == std::string::npos) return svg;
+    auto json = formatDocument(document);
+    if (!json) return svg;
+    const size_t at = rootEnd + 2;
+    // The text inside the element escapes '<', so its closing tag is the first that follows.
+    const std::string element = kOpening + "<nql:document xmlns:nql=\"" +
+                                std::string(keptDocumentNamespace) + "\" digest=\"" +
+                                digestOf(svg) + "\">" + xmlText(*json) + "</nql:document>" +
+                                kClosing;
+    svg.insert(at, element);
+    return svg;
+}
+
+std::string drawingDigest(std::string_view svg) {
+    const size_t start = svg.find(kOpening);
+    if (start == std::string_view::npos) return "";
+    const size_t end = svg.find(kClosing, start);
+    if (end == std::string_view::npos) return "";
+    std::string drawing(svg.substr(0, start));
+    drawing += svg.substr(end + kClosing.size());
+    return digestOf(drawing);
+}
+
+}  // namespace nql::io
