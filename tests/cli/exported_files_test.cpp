@@ -58,4 +58,15 @@ TEST_F(ExportedFiles, GradientsWritesEachUnderASafeUniqueName) {
     EXPECT_EQ(runNql("gradients " + file("plain.json") + " -o " + file("none")).status, 1);
 }
 
+// A texture written as SVG reads back as the document it was, art style and symbol included.
+TEST_F(ExportedFiles, ATexturesSvgReadsBackAsItsDocument) {
+    const NqlOutcome run =
+        runNql("run weftblend --seed 9 -o " + file("t.svg") + " -o " + file("t.json"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const NqlOutcome back = runNql("convert " + file("t.svg") + " -o " + file("back.json"));
+    ASSERT_EQ(back.status, 0) << back.output;
+    EXPECT_THAT(back.output, ::testing::Not(HasSubstr("warning")));
+    EXPECT_EQ(fileText(file("back.json")), fileText(file("t.json")));
+}
+
 }  // namespace
