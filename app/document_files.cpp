@@ -8,7 +8,9 @@
 #include "app/plugin_lookup.h"
 #include "host/io/document_file.h"
 #include "host/io/gpl_palette.h"
+#include "host/io/css_export.h"
 #include "host/io/gradient_export.h"
+#include "host/io/html_export.h"
 #include "host/io/replace_file.h"
 #include "host/io/svg_export.h"
 #ifdef NQL_HAS_RENDERING
@@ -101,15 +103,15 @@ namespace {
 
 std::vector<std::string> writableExtensions() {
 #ifdef NQL_HAS_RENDERING
-    return {".json", ".svg", ".png", ".pdf", ".ggr", ".gpl"};
+    return {".json", ".svg", ".png", ".pdf", ".ggr", ".gpl", ".css", ".html"};
 #else
-    return {".json", ".svg", ".ggr", ".gpl"};
+    return {".json", ".svg", ".ggr", ".gpl", ".css", ".html"};
 #endif
 }
 
-#ifdef NQL_HAS_RENDERING
-render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
-    render::RenderOptions options;
+// The size and background of the pictures (PNG, PDF and the HTML page).
+io::HtmlOptions pictureFrameOf(const PictureOptions& picture) {
+    io::HtmlOptions options;
     if (!picture.size.empty()) {
         int width = 0, height = 0;
         char extra = 0;
@@ -142,6 +144,17 @@ render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
     }
     return options;
 }
+
+#ifdef NQL_HAS_RENDERING
+render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
+    const io::HtmlOptions frame = pictureFrameOf(picture);
+    render::RenderOptions options;
+    options.width = frame.width;
+    options.height = frame.height;
+    options.background = frame.background;
+    options.margin = frame.margin;
+    return options;
+}
 #endif
 
 }  // namespace
@@ -153,7 +166,10 @@ std::string outputKinds() {
 #ifndef NQL_HAS_RENDERING
     kinds += " (this build draws no PNG or PDF)";
 #endif
-    return kinds + ", or - for JSON on standard output";
+    return kinds +
+           ", or - for JSON on standard output. .ggr is the current fill's gradient, .gpl a "
+           "palette of the swatches and stop colours, .css the gradients and art styles, .html a "
+           "page that draws the picture with that CSS";
 }
 
 void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& picture) {
@@ -180,11 +196,7 @@ void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& p
                              "' (nql writes " + outputKinds() + ")");
         }
     }
-#ifdef NQL_HAS_RENDERING
-    (void)renderOptionsOf(picture);
-#else
-    (void)picture;
-#endif
+    (void)pictureFrameOf(picture);
 }
 
 namespace {
@@ -202,6 +214,8 @@ std::string fileBytes(const doc::Document& document, const std::string& path,
     if (extension == ".gpl") {
         return io::formatGpl(document, std::filesystem::path(path).stem().string());
     }
+    if (extension == ".css") return io::formatCss(document);
+    if (extension == ".html") return io::formatHtml(document, pictureFrameOf(picture));
 #ifdef NQL_HAS_RENDERING
     if (extension == ".png" || extension == ".pdf") {
         const auto format = extension == ".png" ? render::Format::png : render::Format::pdf;
@@ -209,8 +223,6 @@ std::string fileBytes(const doc::Document& document, const std::string& path,
         if (!bytes) throw UsageError(path + ": " + bytes.error().what);
         return std::move(*bytes);
     }
-#else
-    (void)picture;
 #endif
     auto text = io::formatDocument(document);
     if (!text) throw UsageError(path + ": " + text.error().message);

@@ -15,9 +15,9 @@ using namespace nql;
 namespace {
 
 constexpr const char* kPluginHelp = "Filter title without dots, internal name or library path";
-constexpr const char* kSizeHelp = "WxH of PNG and PDF outputs (default: the artwork's bounds)";
+constexpr const char* kSizeHelp = "WxH of PNG, PDF and HTML outputs (default: the artwork's bounds)";
 constexpr const char* kBackgroundHelp =
-    "Background of PNG and PDF outputs: #rrggbb, #rrggbbaa, white, black or none (default: none)";
+    "Background of PNG, PDF and HTML outputs: #rrggbb, #rrggbbaa, white, black or none (default: none)";
 
 // Names an unknown verb plainly rather than as a missing subcommand; 0 when the verb is known.
 int checkVerb(CLI::App& cli, int argc, char** argv) {

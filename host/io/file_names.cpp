@@ -46,7 +46,8 @@ std::string safeFileName(std::string_view name, std::string_view fallback) {
     return safe;
 }
 
-std::vector<std::string> uniqueNames(const std::vector<std::string>& names) {
+std::vector<std::string> uniqueNames(const std::vector<std::string>& names,
+                                     std::string_view separator) {
     std::unordered_set<std::string> listed, given;
     for (const std::string& name : names) listed.insert(lowered(name));
     std::vector<std::string> unique;
@@ -56,7 +57,7 @@ std::vector<std::string> uniqueNames(const std::vector<std::string>& names) {
         for (int n = 2; given.count(lowered(chosen)) > 0 ||
                         (chosen != name && listed.count(lowered(chosen)) > 0);
              ++n) {
-            chosen = name + " " + std::to_string(n);
+            chosen = name + std::string(separator) + std::to_string(n);
         }
         given.insert(lowered(chosen));
         unique.push_back(chosen);

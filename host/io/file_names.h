@@ -14,7 +14,8 @@ namespace nql::io {
 std::string safeFileName(std::string_view name, std::string_view fallback);
 
 // The names made unique: a name already given (ignoring ASCII case) becomes "<name> 2",
-// "<name> 3", ... (the first free).
-std::vector<std::string> uniqueNames(const std::vector<std::string>& names);
+// "<name> 3", ... (the first free), joined by `separator`.
+std::vector<std::string> uniqueNames(const std::vector<std::string>& names,
+                                     std::string_view separator = " ");
 
 }  // namespace nql::io

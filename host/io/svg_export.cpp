@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "host/io/blend_mode_names.h"
 #include "host/io/replace_file.h"
 #include "host/io/svg_metadata.h"
 #include "host/paint/paint_layers.h"
@@ -45,14 +46,6 @@ std::string hexColor(const paint::Rgba& color) {
     auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
     std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b));
     return text;
-}
-
-const char* blendName(int32_t mode) {
-    static constexpr const char* kNames[16] = {
-        "normal",  "multiply",   "screen",    "overlay", "soft-light",  "hard-light",
-        "color-dodge", "color-burn", "darken", "lighten", "difference", "exclusion",
-        "hue",     "saturation", "color",     "luminosity"};
-    return mode >= 0 && mode < 16 ? kNames[mode] : "normal";
 }
 
 std::string pathData(const doc::Path& path) {
@@ -100,7 +93,7 @@ public:
 private:
     std::string artGroup(const doc::Path& path, size_t number) {
         std::string group = "<g id=\"art-" + std::to_string(number) + "\" style=\"isolation:isolate";
-        if (path.blendMode != 0) group += ";mix-blend-mode:" + std::string(blendName(path.blendMode));
+        if (path.blendMode != 0) group += ";mix-blend-mode:" + std::string(blendModeName(path.blendMode));
         group += "\"";
         if (path.opacity < 1) group += " opacity=\"" + num(std::max(0.0f, path.opacity)) + "\"";
         if (path.hidden) group += " visibility=\"hidden\"";
@@ -118,7 +111,7 @@ private:
                 group += " fill=\"" + paintRef + "\"";
             }
             if (layer.blendMode.value_or(0) != 0) {
-                group += " style=\"mix-blend-mode:" + std::string(blendName(*layer.blendMode)) + "\"";
+                group += " style=\"mix-blend-mode:" + std::string(blendModeName(*layer.blendMode)) + "\"";
             }
             if (layer.opacity < 1) group += " opacity=\"" + num(std::max(0.0f, layer.opacity)) + "\"";
             group += "/>\n";
