@@ -172,9 +172,17 @@ std::string outputKinds() {
            "page that draws the picture with that CSS";
 }
 
-void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& picture) {
+void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& picture,
+                  const std::vector<std::string>& alsoWritten) {
     const auto writable = writableExtensions();
     std::vector<std::filesystem::path> seen;
+    for (const std::string& path : alsoWritten) {
+        const std::filesystem::path place = samePlaceKey(path);
+        if (std::find(seen.begin(), seen.end(), place) != seen.end()) {
+            throw UsageError(path + ": named twice as an output");
+        }
+        seen.push_back(place);
+    }
     if (std::count(paths.begin(), paths.end(), "-") > 1) {
         throw UsageError("-: standard output named twice as an output");
     }
@@ -237,8 +245,8 @@ std::string documentBytes(const doc::Document& document, const std::string& exte
 }
 
 void writeDocument(const doc::Document& document, const std::vector<std::string>& paths,
-                   const PictureOptions& picture) {
-    std::vector<io::FileText> files;
+                   const PictureOptions& picture, std::vector<io::FileText> alongside) {
+    std::vector<io::FileText> files = std::move(alongside);
     for (const std::string& path : paths) {
         if (path != "-") files.push_back({path, fileBytes(document, path, picture)});
     }
