@@ -176,7 +176,16 @@ void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& p
                   const std::vector<std::string>& alsoWritten) {
     const auto writable = writableExtensions();
     std::vector<std::filesystem::path> seen;
+    // A folder in an output's place would fail only when the files take their places, after
+    // the others had taken theirs.
+    auto refuseFolder = [](const std::string& path) {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(path, ignored)) {
+            throw UsageError(path + ": is a folder, not a file to write");
+        }
+    };
     for (const std::string& path : alsoWritten) {
+        refuseFolder(path);
         const std::filesystem::path place = samePlaceKey(path);
         if (std::find(seen.begin(), seen.end(), place) != seen.end()) {
             throw UsageError(path + ": named twice as an output");
@@ -188,6 +197,7 @@ void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& p
     }
     for (const std::string& path : paths) {
         if (path == "-") continue;
+        refuseFolder(path);
         // Two outputs in one file would each replace the other; that is a slip, not a wish.
         const std::filesystem::path place = samePlaceKey(path);
         if (std::find(seen.begin(), seen.end(), place) != seen.end()) {
