@@ -128,30 +128,33 @@ int runBatch(host::HostSession& session, host::PluginRecord& plugin, const Batch
         entries.push_back({number, seed, shellLine(remake), ""});
     }
 
+    // Each variation's cell is drawn as it ends, while the others still run.
     ProgressBar progress(options.count);
     progress.update(0);
-    const std::vector<WorkerOutcome> outcomes =
-        runWorkers(*program, workers, jobs, [&](size_t done) { progress.update(done); });
-
+    render::ContactSheet sheet(options.count);
     int status = 0;
-    std::vector<render::SheetCell> cells;
-    for (size_t i = 0; i < outcomes.size(); ++i) {
+    const auto ended = [&](size_t i, const WorkerOutcome& outcome, size_t count) {
         VariationEntry& entry = entries[i];
         const std::string caption = entry.number + "  seed " + std::to_string(entry.seed);
-        if (outcomes[i].status != 0) {
-            entry.failure = lastLine(outcomes[i].errors);
-            std::cerr << "nql: variation " << entry.number << " (seed " << entry.seed
-                      << ") failed: " << entry.failure << "\n";
-            status = outcomes[i].status == 1 || status == 1 ? 1 : 2;
-            cells.push_back({"", caption});
-            continue;
+        if (outcome.status == 0) {
+            sheet.place(i, fileText(folder / (entry.number + ".png")), caption);
+        } else {
+            entry.failure = lastLine(outcome.errors);
+            status = outcome.status == 1 || status == 1 ? 1 : 2;
+            sheet.place(i, "", caption);
         }
-        cells.push_back({fileText(folder / (entry.number + ".png")), caption});
+        progress.update(count);
+    };
+    runWorkers(*program, workers, jobs, ended);
+    for (const VariationEntry& entry : entries) {
+        if (entry.failure.empty()) continue;
+        std::cerr << "nql: variation " << entry.number << " (seed " << entry.seed
+                  << ") failed: " << entry.failure << "\n";
     }
-    auto sheet = render::drawContactSheet(cells);
-    if (!sheet) throw UsageError((folder / "sheet.png").string() + ": " + sheet.error().what);
+    auto sheetPng = sheet.png();
+    if (!sheetPng) throw UsageError((folder / "sheet.png").string() + ": " + sheetPng.error().what);
     if (auto failure = io::replaceFiles(
-            {{folder / "sheet.png", std::move(*sheet)},
+            {{folder / "sheet.png", std::move(*sheetPng)},
              {folder / "index.html",
               formatBatchPage(label + ": " + std::to_string(options.count) + " variations", entries)}})) {
         throw UsageError(*failure);

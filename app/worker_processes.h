@@ -16,11 +16,13 @@ struct WorkerOutcome {
     std::string errors;  // what it wrote to its error stream (the first 64 KiB)
 };
 
-// Outcomes in the order of the argument lists. `finished` is called as each one ends, with the
-// number finished so far. Standard output of the workers is dropped.
+// Called as each worker ends: its index in the argument lists, its outcome, and how many have
+// ended so far.
+using WorkerFinished = std::function<void(size_t index, const WorkerOutcome& outcome, size_t ended)>;
+
+// Outcomes in the order of the argument lists. Standard output of the workers is dropped.
 std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
                                       const std::vector<std::vector<std::string>>& argumentLists,
-                                      size_t parallel,
-                                      const std::function<void(size_t finished)>& finished);
+                                      size_t parallel, const WorkerFinished& finished);
 
 }  // namespace nql::app

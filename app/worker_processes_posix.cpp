@@ -67,8 +67,7 @@ int exitStatusOf(pid_t pid) {
 
 std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
                                       const std::vector<std::vector<std::string>>& argumentLists,
-                                      size_t parallel,
-                                      const std::function<void(size_t finished)>& finished) {
+                                      size_t parallel, const WorkerFinished& finished) {
     std::vector<WorkerOutcome> outcomes(argumentLists.size());
     std::vector<Running> running;
     size_t next = 0, done = 0;
@@ -78,7 +77,8 @@ std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
             const Running worker = start(program, argumentLists[next], next, outcomes[next]);
             ++next;
             if (worker.pid < 0) {
-                finished(++done);
+                ++done;
+                finished(worker.index, outcomes[worker.index], done);
                 continue;
             }
             running.push_back(worker);
@@ -103,9 +103,11 @@ std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
             }
             // The stream has ended: the worker is ending too.
             close(worker.errors);
-            outcomes[worker.index].status = exitStatusOf(worker.pid);
+            const size_t index = worker.index;
+            outcomes[index].status = exitStatusOf(worker.pid);
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
-            finished(++done);
+            ++done;
+            finished(index, outcomes[index], done);
         }
     }
     return outcomes;

@@ -15,6 +15,11 @@ constexpr int kMaxSheetSide = 8000;
 constexpr int kGap = 8;
 constexpr double kLabelSize = 13;
 
+struct SheetCell {
+    const std::string& png;
+    const std::string& label;
+};
+
 struct ReadBytes {
     const std::string* bytes;
     size_t at = 0;
@@ -79,29 +84,36 @@ void drawCell(cairo_t* cr, const SheetCell& cell, double x, double y, int side) 
 
 }  // namespace
 
-doc::Result<std::string, DrawFailure> drawContactSheet(const std::vector<SheetCell>& cells, int side) {
-    const int count = std::max<int>(1, static_cast<int>(cells.size()));
-    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-    const int rows = (count + columns - 1) / columns;
-    side = std::max(16, std::min(side, kMaxSheetSide / columns - kGap));
-    const int cellWidth = side + kGap, cellHeight = side + static_cast<int>(kLabelSize) + 6 + kGap;
-    const int width = columns * cellWidth + kGap, height = rows * cellHeight + kGap;
-
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height),
-                    cairo_surface_destroy);
-    cairo_t* cr = cairo_create(surface.get());
+ContactSheet::ContactSheet(size_t cells, int side)
+    : cells_(cells), surface_(nullptr, cairo_surface_destroy) {
+    const int count = std::max<int>(1, static_cast<int>(cells));
+    columns_ = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    const int rows = (count + columns_ - 1) / columns_;
+    side_ = std::max(16, std::min(side, kMaxSheetSide / columns_ - kGap));
+    cellWidth_ = side_ + kGap;
+    cellHeight_ = side_ + static_cast<int>(kLabelSize) + 6 + kGap;
+    surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns_ * cellWidth_ + kGap,
+                                              rows * cellHeight_ + kGap));
+    cairo_t* cr = cairo_create(surface_.get());
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-        drawCell(cr, cells[i], kGap + column * cellWidth, kGap + row * cellHeight, side);
-    }
-    cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
+}
+
+void ContactSheet::place(size_t index, const std::string& png, const std::string& label) {
+    if (index >= cells_) return;
+    cairo_t* cr = cairo_create(surface_.get());
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    const int column = static_cast<int>(index) % columns_, row = static_cast<int>(index) / columns_;
+    drawCell(cr, {png, label}, kGap + column * cellWidth_, kGap + row * cellHeight_, side_);
+    cairo_destroy(cr);
+}
+
+doc::Result<std::string, DrawFailure> ContactSheet::png() const {
     std::string bytes;
+    cairo_status_t status = cairo_surface_status(surface_.get());
     if (status == CAIRO_STATUS_SUCCESS) {
-        status = cairo_surface_write_to_png_stream(surface.get(), appendBytes, &bytes);
+        status = cairo_surface_write_to_png_stream(surface_.get(), appendBytes, &bytes);
     }
     if (status != CAIRO_STATUS_SUCCESS) {
         return DrawFailure{std::string("cannot be drawn: ") + cairo_status_to_string(status)};
