@@ -1,24 +1,8 @@
 #include "app/batch_page.h"
 
+#include "host/io/xml_text.h"
+
 namespace nql::app {
-
-namespace {
-
-std::string escapedHtml(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::vector<std::string> actionArguments(const std::vector<host::DialogAction>& actions) {
     std::vector<std::string> words;
@@ -58,7 +42,7 @@ std::string shellLine(const std::vector<std::string>& words) {
 
 std::string formatBatchPage(const std::string& title, const std::vector<VariationEntry>& entries) {
     std::string page =
-        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + escapedHtml(title) +
+        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + io::xmlEscaped(title) +
         "</title>\n<style>\n"
         "body { font-family: sans-serif; margin: 16px; }\n"
         ".grid { display: grid; grid-template-columns: repeat(auto-fill, minmax(240px, 1fr)); gap: 16px; }\n"
@@ -67,7 +51,7 @@ std::string formatBatchPage(const std::string& title, const std::vector<Variatio
         "code { font-size: 11px; word-break: break-all; }\n"
         ".failed { color: #a00; }\n"
         "</style>\n</head>\n<body>\n<h1>" +
-        escapedHtml(title) + "</h1>\n<div class=\"grid\">\n";
+        io::xmlEscaped(title) + "</h1>\n<div class=\"grid\">\n";
     for (const VariationEntry& entry : entries) {
         const std::string caption = entry.number + " · seed " + std::to_string(entry.seed);
         page += "<figure id=\"v" + entry.number + "\">\n";
@@ -75,10 +59,10 @@ std::string formatBatchPage(const std::string& title, const std::vector<Variatio
             page += "<a href=\"" + entry.number + ".svg\"><img src=\"" + entry.number +
                     ".png\" alt=\"variation " + entry.number + "\"></a>\n<figcaption>" + caption +
                     " · <a href=\"" + entry.number + ".recipe.json\">recipe</a><br><code>" +
-                    escapedHtml(entry.command) + "</code></figcaption>\n";
+                    io::xmlEscaped(entry.command) + "</code></figcaption>\n";
         } else {
             page += "<figcaption>" + caption + "<br><span class=\"failed\">failed: " +
-                    escapedHtml(entry.failure) + "</span><br><code>" + escapedHtml(entry.command) +
+                    io::xmlEscaped(entry.failure) + "</span><br><code>" + io::xmlEscaped(entry.command) +
                     "</code></figcaption>\n";
         }
         page += "</figure>\n";

@@ -34,11 +34,7 @@ std::string safeFileName(std::string_view name, std::string_view fallback) {
     for (char& c : safe) {
         if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) c = '_';
     }
-    if (safe.size() > kMaxBytes) {
-        size_t cut = kMaxBytes;
-        while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xc0) == 0x80) --cut;
-        safe.resize(cut);
-    }
+    cutUtf8(safe, kMaxBytes);
     const size_t first = safe.find_first_not_of(" .");
     if (first == std::string::npos) return std::string(fallback);
     safe = safe.substr(first, safe.find_last_not_of(" .") - first + 1);

@@ -8,6 +8,7 @@
 #include "host/io/blend_mode_names.h"
 #include "host/io/replace_file.h"
 #include "host/io/svg_metadata.h"
+#include "host/io/xml_text.h"
 #include "host/paint/paint_layers.h"
 
 namespace nql::io {
@@ -22,23 +23,6 @@ std::string num(double value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, static_cast<float>(value));
     return std::string(text, result.ptr);
-}
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default:
-                // Characters XML cannot carry become a blank.
-                out += (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') ? ' ' : c;
-        }
-    }
-    return out;
 }
 
 std::string hexColor(const paint::Rgba& color) {
@@ -150,7 +134,7 @@ private:
         const std::string id = "gradient-" + std::to_string(++gradients_);
         const doc::Matrix& m = placement.matrix;
         std::string element = placement.radial ? "<radialGradient" : "<linearGradient";
-        element += " id=\"" + id + "\" data-name=\"" + escaped(placement.gradient->name) +
+        element += " id=\"" + id + "\" data-name=\"" + xmlEscaped(placement.gradient->name) +
                    "\" gradientUnits=\"userSpaceOnUse\"";
         if (placement.radial) {
             element += " cx=\"" + num(placement.center.x) + "\" cy=\"" + num(placement.center.y) +

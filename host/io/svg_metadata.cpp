@@ -2,6 +2,7 @@
 
 #include "host/io/document_file.h"
 #include "host/io/sha256.h"
+#include "host/io/xml_text.h"
 
 namespace nql::io {
 
@@ -9,20 +10,6 @@ namespace {
 
 const std::string kOpening = "<metadata id=\"" + std::string(keptDocumentId) + "\">";
 const std::string kClosing = "</metadata>\n";
-
-std::string xmlText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string digestOf(std::string_view drawing) { return "sha256:" + sha256Hex(drawing); }
 
@@ -38,7 +25,7 @@ std::string withKeptDocument(std::string svg, const doc::Document& document) {
     // The text inside the element escapes '<', so its closing tag is the first that follows.
     const std::string element = kOpening + "<nql:document xmlns:nql=\"" +
                                 std::string(keptDocumentNamespace) + "\" digest=\"" +
-                                digestOf(svg) + "\">" + xmlText(*json) + "</nql:document>" +
+                                digestOf(svg) + "\">" + xmlEscaped(*json, false) + "</nql:document>" +
                                 kClosing;
     svg.insert(at, element);
     return svg;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <new>
 
+#include "host/render/cairo_bytes.h"
+
 namespace nql::render {
 
 namespace {
@@ -31,15 +33,6 @@ cairo_status_t readBytes(void* closure, unsigned char* data, unsigned int length
     std::copy_n(source->bytes->data() + source->at, length, data);
     source->at += length;
     return CAIRO_STATUS_SUCCESS;
-}
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    try {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    } catch (const std::bad_alloc&) {
-        return CAIRO_STATUS_NO_MEMORY;
-    }
 }
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
