@@ -18,8 +18,9 @@ struct NqlOutcome {
     std::string output;  // standard output and standard error together
 };
 
-inline NqlOutcome runNql(const std::string& arguments) {
-    const std::string command = std::string(NQL_BUILT_BIN) + " " + arguments + " 2>&1";
+// A shell command line, its error stream joined to its output.
+inline NqlOutcome runNqlShell(const std::string& line) {
+    const std::string command = line + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return {-1, "cannot start " + command};
     std::string output;
@@ -27,6 +28,10 @@ inline NqlOutcome runNql(const std::string& arguments) {
     while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+inline NqlOutcome runNql(const std::string& arguments) {
+    return runNqlShell(std::string(NQL_BUILT_BIN) + " " + arguments);
 }
 
 inline std::string fileText(const std::filesystem::path& path) {

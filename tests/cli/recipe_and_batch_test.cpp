@@ -12,6 +12,7 @@ namespace {
 using nql::testing::fileText;
 using nql::testing::NqlOutcome;
 using nql::testing::runNql;
+using nql::testing::runNqlShell;
 using ::testing::HasSubstr;
 
 struct Recipes : nql::testing::CommandFolderTest {};
@@ -99,6 +100,18 @@ TEST_F(Batch, AVariationThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
     const NqlOutcome nowhere = runNql("batch rampcraft --count 2 -o " + file("plain"));
     EXPECT_EQ(nowhere.status, 1) << nowhere.output;
     EXPECT_THAT(nowhere.output, HasSubstr("cannot make the folder"));
+}
+
+// The progress bar is for a person at a terminal; a pipe gets none.
+TEST_F(Batch, ShowsProgressOnATerminalOnly) {
+    if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1) to make a terminal";
+    const std::string batch = std::string(NQL_BUILT_BIN) + " batch rampcraft --count 3 --seed 1 -o ";
+    const NqlOutcome terminal = runNqlShell("script -qec '" + batch + file("t") + "' /dev/null");
+    EXPECT_THAT(terminal.output, HasSubstr("[##########--------------------] 1/3"));
+    EXPECT_THAT(terminal.output, HasSubstr("] 3/3"));
+    const NqlOutcome piped = runNql("batch rampcraft --count 3 --seed 1 -o " + file("p"));
+    ASSERT_EQ(piped.status, 0) << piped.output;
+    EXPECT_THAT(piped.output, ::testing::Not(HasSubstr("1/3")));
 }
 
 }  // namespace
