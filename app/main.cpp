@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
         "batch", "Make variations of one filter call, each with its own seed: FOLDER/NNN.svg, "
                  "NNN.png and NNN.recipe.json, a contact sheet FOLDER/sheet.png and a page "
                  "FOLDER/index.html. Runs one worker per core; a failed variation is reported and "
-                 "the others are written");
+                 "the others are written. Exit status 0 when all are written, 1 when one failed "
+                 "for bad usage, input or an unwritable file, 2 when a filter reported an error");
     batchVerb->add_option("FILTER", pluginName, kPluginHelp)->required();
     batchVerb->add_option("--count", batch.count, "How many variations (1 to 9999)")
         ->required()
