@@ -95,8 +95,9 @@ class HtmlWriter {
         element += ">\n";
 
         const std::vector<paint::PaintLayer> layers = paint::layersOf(document_, path);
-        const size_t fillCount = std::count_if(layers.begin(), layers.end(),
-                                               [](const paint::PaintLayer& l) { return !l.stroke; });
+        const size_t fillCount =
+            std::count_if(layers.begin(), layers.end(),
+                          [](const paint::PaintLayer& l) { return !l.stroke && paintsSomething(l); });
         // Fills stack on one element up to the next stroke; the element blends as its bottom
         // layer does onto what lies under it.
         std::vector<const paint::PaintLayer*> run;

@@ -69,4 +69,16 @@ TEST_F(ExportedFiles, ATexturesSvgReadsBackAsItsDocument) {
     EXPECT_EQ(fileText(file("back.json")), fileText(file("t.json")));
 }
 
+// The page shows the texture through the class the style sheet gives its art style.
+TEST_F(ExportedFiles, ATexturesPageDrawsItWithItsStylesClass) {
+    const NqlOutcome run =
+        runNql("run weftblend --seed 5 -o " + file("t.css") + " -o " + file("t.html"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string css = fileText(file("t.css")), page = fileText(file("t.html"));
+    EXPECT_THAT(css, HasSubstr(".nql-weftblend-style {\n  width: 600px;\n  height: 600px;\n"));
+    EXPECT_THAT(css, HasSubstr("background-blend-mode: multiply, normal;"));
+    EXPECT_THAT(page, HasSubstr(css));
+    EXPECT_THAT(page, HasSubstr("<div class=\"nql-weftblend-style\" style=\"left: "));
+}
+
 }  // namespace
