@@ -24,7 +24,9 @@ std::vector<const doc::Gradient*> gradientsOf(const doc::Document& document) {
 }
 
 paint::Rgba stopColor(const doc::GradientStop& stop) {
-    // Stops are opaque in this document; a stop's own opacity would multiply alpha here.
+    // The one place the .ggr, .gpl and custom-property writers take a stop's colour from. Stops
+    // are opaque in this document; once a stop has an opacity of its own it multiplies alpha
+    // here (a GIMP segment keeps alpha at both ends, CSS writes rgba()).
     return paint::toSrgb(stop.color);
 }
 
