@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "app/batch_page.h"
@@ -99,8 +99,8 @@ int runBatch(host::HostSession& session, host::PluginRecord& plugin, const Batch
     std::erase(label, '.');
 
     const uint32_t first = options.seed ? *options.seed : std::random_device{}();
-    const size_t jobs = options.jobs > 0 ? options.jobs
-                                         : std::max(1u, std::thread::hardware_concurrency());
+    const size_t jobs =
+        options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
     std::cout << label << " batch: " << options.count << " variations, seeds " << first << " on, "
               << std::min(jobs, options.count) << " at a time\n"
               << std::flush;
@@ -113,13 +113,14 @@ int runBatch(host::HostSession& session, host::PluginRecord& plugin, const Batch
         // Consecutive seeds, wrapping round: the same first seed gives the same batch.
         const uint32_t seed = first + static_cast<uint32_t>(i);
         const std::string number = numbered(i, options.count);
-        std::vector<std::string> words{"run", options.filter, "--plugins", options.pluginFolder,
-                                       "--seed", std::to_string(seed)};
+        std::vector<std::string> words{"run",       options.filter,
+                                       "--plugins", options.pluginFolder,
+                                       "--seed",    std::to_string(seed)};
         words.insert(words.end(), shared.begin(), shared.end());
         words.insert(words.end(), actions.begin(), actions.end());
         const std::string base = (folder / number).string();
-        words.insert(words.end(), {"--save-recipe", base + ".recipe.json", "-o", base + ".svg", "-o",
-                                   base + ".png"});
+        words.insert(words.end(), {"--save-recipe", base + ".recipe.json", "-o", base + ".svg",
+                                   "-o", base + ".png"});
         workers.push_back(words);
 
         std::vector<std::string> remake{"nql", "run", "--recipe", number + ".recipe.json"};
@@ -156,7 +157,8 @@ int runBatch(host::HostSession& session, host::PluginRecord& plugin, const Batch
     if (auto failure = io::replaceFiles(
             {{folder / "sheet.png", std::move(*sheetPng)},
              {folder / "index.html",
-              formatBatchPage(label + ": " + std::to_string(options.count) + " variations", entries)}})) {
+              formatBatchPage(label + ": " + std::to_string(options.count) + " variations",
+                              entries)}})) {
         throw UsageError(*failure);
     }
     const size_t failed = std::count_if(entries.begin(), entries.end(),

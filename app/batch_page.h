@@ -17,7 +17,7 @@ std::vector<std::string> actionArguments(const std::vector<host::DialogAction>& 
 std::string shellLine(const std::vector<std::string>& words);
 
 struct VariationEntry {
-    std::string number;   // "007"
+    std::string number;  // "007"
     uint32_t seed = 0;
     std::string command;  // the command line that remakes it
     std::string failure;  // empty when it was written

@@ -18,7 +18,8 @@ struct WorkerOutcome {
 
 // Called as each worker ends: its index in the argument lists, its outcome, and how many have
 // ended so far.
-using WorkerFinished = std::function<void(size_t index, const WorkerOutcome& outcome, size_t ended)>;
+using WorkerFinished =
+    std::function<void(size_t index, const WorkerOutcome& outcome, size_t ended)>;
 
 // Outcomes in the order of the argument lists. Standard output of the workers is dropped.
 std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,

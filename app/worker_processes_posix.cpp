@@ -98,7 +98,8 @@ std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
             if (got < 0 && errno == EINTR) continue;
             if (got > 0) {
                 std::string& errors = outcomes[worker.index].errors;
-                errors.append(buffer, std::min(static_cast<size_t>(got), kMaxErrors - std::min(kMaxErrors, errors.size())));
+                errors.append(buffer, std::min(static_cast<size_t>(got),
+                                               kMaxErrors - std::min(kMaxErrors, errors.size())));
                 continue;
             }
             // The stream has ended: the worker is ending too.

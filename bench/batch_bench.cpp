@@ -33,8 +33,9 @@ double singleRunSeconds() {
     double total = 0;
     constexpr int kRuns = 8;
     for (int i = 0; i < kRuns; ++i) {
-        const double seconds = secondsOf("run weftblend --seed " + std::to_string(i + 1) + " -o " + out +
-                                         ".svg -o " + out + ".png --save-recipe " + out + ".recipe.json");
+        const double seconds =
+            secondsOf("run weftblend --seed " + std::to_string(i + 1) + " -o " + out + ".svg -o " +
+                      out + ".png --save-recipe " + out + ".recipe.json");
         if (seconds < 0) return -1;
         total += seconds;
     }
@@ -62,8 +63,9 @@ void batchOf64(benchmark::State& state) {
     double ratio = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(kFolder / "batch");
-        const double seconds = secondsOf("batch weftblend --count 64 --seed 1 --jobs " + std::to_string(jobs) +
-                                         " -o " + (kFolder / "batch").string());
+        const double seconds =
+            secondsOf("batch weftblend --count 64 --seed 1 --jobs " + std::to_string(jobs) +
+                      " -o " + (kFolder / "batch").string());
         if (seconds < 0 || single < 0) state.SkipWithError("nql failed");
         state.SetIterationTime(seconds);
         ratio = seconds / (64.0 / jobs * single);
@@ -77,6 +79,7 @@ void batchOf64(benchmark::State& state) {
                                 .c_str());
     }
 }
-BENCHMARK(batchOf64)->Arg(0)->Arg(4)->Arg(2)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(batchOf64)->Arg(0)->Arg(4)->Arg(2)->UseManualTime()->Iterations(2)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace

@@ -8,8 +8,8 @@ namespace nql::io {
 
 inline const char* blendModeName(int32_t mode) {
     static constexpr const char* kNames[16] = {
-        "normal",      "multiply",   "screen", "overlay", "soft-light", "hard-light",
-        "color-dodge", "color-burn", "darken", "lighten", "difference", "exclusion",
+        "normal",      "multiply",   "screen", "overlay",   "soft-light", "hard-light",
+        "color-dodge", "color-burn", "darken", "lighten",   "difference", "exclusion",
         "hue",         "saturation", "color",  "luminosity"};
     return mode >= 0 && mode < 16 ? kNames[mode] : "normal";
 }

@@ -32,7 +32,8 @@ std::string customProperty(const doc::Gradient& gradient) {
 
 doc::Path swatchPath(doc::ArtStyleHandle style) {
     doc::Path path;
-    for (doc::Point p : {doc::Point{0, 0}, {kSwatchSide, 0}, {kSwatchSide, kSwatchSide}, {0, kSwatchSide}}) {
+    for (doc::Point p :
+         {doc::Point{0, 0}, {kSwatchSide, 0}, {kSwatchSide, kSwatchSide}, {0, kSwatchSide}}) {
         path.segments.push_back(doc::cornerSegment(p));
     }
     path.closed = true;
@@ -59,13 +60,17 @@ CssStyleClass classFor(const doc::Document& document, doc::ArtStyleHandle handle
         }
     }
     bool approximated = strokeBelowFill;
-    made.declarations = "  width: " + cssNumber(made.box.width) + "px;\n  height: " +
-                        cssNumber(made.box.height) + "px;\n";
-    if (const std::string background = cssBackground(fills, made.box, approximated); !background.empty()) {
+    made.declarations = "  width: " + cssNumber(made.box.width) +
+                        "px;\n  height: " + cssNumber(made.box.height) + "px;\n";
+    if (const std::string background = cssBackground(fills, made.box, approximated);
+        !background.empty()) {
         made.declarations += "  " + background;
     }
-    if (strokes) made.declarations += "  /* its stroke fields follow the outline: the HTML page draws them */\n";
-    if (approximated) made.declarations += "  /* drawn approximately: CSS cannot draw all of it exactly */\n";
+    if (strokes)
+        made.declarations +=
+            "  /* its stroke fields follow the outline: the HTML page draws them */\n";
+    if (approximated)
+        made.declarations += "  /* drawn approximately: CSS cannot draw all of it exactly */\n";
     return made;
 }
 
@@ -107,7 +112,9 @@ std::vector<CssStyleClass> cssStyleClasses(const doc::Document& document) {
 }
 
 std::string formatCss(const doc::Document& document) {
-    std::string css = "/* Written by nql: the document's gradients as custom properties, its art styles as classes. */\n";
+    std::string css =
+        "/* Written by nql: the document's gradients as custom properties, its art styles as "
+        "classes. */\n";
     const auto gradients = gradientsOf(document);
     if (!gradients.empty()) {
         std::vector<std::string> names;

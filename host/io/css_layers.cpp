@@ -15,7 +15,9 @@ struct Affine {
     double a, b, c, d, e, f;  // x' = a x + c y + e, y' = b x + d y + f
 };
 
-Affine affineOf(const doc::Matrix& m) { return {m[0], m[1], m[2], m[3], m[4], m[5]}; }
+Affine affineOf(const doc::Matrix& m) {
+    return {m[0], m[1], m[2], m[3], m[4], m[5]};
+}
 
 struct Xy {
     double x, y;
@@ -28,16 +30,22 @@ Xy applied(const Affine& m, double x, double y) {
 // The inverse of a matrix the placement already found invertible.
 Affine inverted(const Affine& m) {
     const double det = m.a * m.d - m.b * m.c;
-    return {m.d / det,  -m.b / det, -m.c / det, m.a / det,
-            (m.c * m.f - m.d * m.e) / det, (m.b * m.e - m.a * m.f) / det};
+    return {m.d / det,
+            -m.b / det,
+            -m.c / det,
+            m.a / det,
+            (m.c * m.f - m.d * m.e) / det,
+            (m.b * m.e - m.a * m.f) / det};
 }
 
 // `percentOf` places a ramp offset on the CSS gradient's own scale.
 template <class PercentOf>
-std::string stopList(const std::vector<paint::ColorStop>& stops, double opacity, PercentOf percentOf) {
+std::string stopList(const std::vector<paint::ColorStop>& stops, double opacity,
+                     PercentOf percentOf) {
     std::string list;
     for (const paint::ColorStop& stop : stops) {
-        list += ", " + cssColor(stop.color, opacity) + " " + cssNumber(percentOf(stop.offset)) + "%";
+        list +=
+            ", " + cssColor(stop.color, opacity) + " " + cssNumber(percentOf(stop.offset)) + "%";
     }
     return list;
 }
@@ -120,14 +128,18 @@ std::string cssNumber(double value) {
 }
 
 std::string cssColor(const paint::Rgba& color, double opacity) {
-    auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    auto byte = [](double v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
     const double alpha = std::clamp(color.a * opacity, 0.0, 1.0);
     char text[48];
     if (alpha >= 1) {
-        std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b));
+        std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(color.r), byte(color.g),
+                      byte(color.b));
         return text;
     }
-    std::snprintf(text, sizeof text, "rgba(%d, %d, %d, ", byte(color.r), byte(color.g), byte(color.b));
+    std::snprintf(text, sizeof text, "rgba(%d, %d, %d, ", byte(color.r), byte(color.g),
+                  byte(color.b));
     return text + cssNumber(alpha) + ")";
 }
 

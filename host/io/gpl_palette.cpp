@@ -16,14 +16,17 @@ namespace {
 using Rgb8 = std::array<int, 3>;
 
 Rgb8 rgb8(const paint::Rgba& color) {
-    auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    auto byte = [](double v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b)};
 }
 
 class Palette {
   public:
     void add(const Rgb8& color, const std::string& name, bool unlessListed) {
-        if (unlessListed && std::find(colors_.begin(), colors_.end(), color) != colors_.end()) return;
+        if (unlessListed && std::find(colors_.begin(), colors_.end(), color) != colors_.end())
+            return;
         colors_.push_back(color);
         char line[32];
         std::snprintf(line, sizeof line, "%3d %3d %3d\t", color[0], color[1], color[2]);
@@ -52,8 +55,8 @@ std::string formatGpl(const doc::Document& document, std::string_view paletteNam
     for (const doc::Gradient* gradient : gradientsOf(document)) {
         const auto stops = stopsInRampOrder(*gradient);
         for (size_t k = 0; k < stops.size(); ++k) {
-            palette.add(rgb8(stopColor(stops[k])), gradient->name + ", stop " + std::to_string(k + 1),
-                        true);
+            palette.add(rgb8(stopColor(stops[k])),
+                        gradient->name + ", stop " + std::to_string(k + 1), true);
         }
     }
     return "GIMP Palette\nName: " + importedName(paletteName, "NQL palette") + "\nColumns: 0\n#\n" +

@@ -6,8 +6,10 @@ namespace nql::io {
 
 const doc::Gradient* gradientToExport(const doc::Document& document) {
     const doc::Fill& fill = document.currentStyle().fill;
-    if (const auto* gradientFill = std::get_if<doc::GradientFill>(&fill.color); fill.on && gradientFill) {
-        if (const doc::Gradient* gradient = document.gradient(gradientFill->gradient)) return gradient;
+    if (const auto* gradientFill = std::get_if<doc::GradientFill>(&fill.color);
+        fill.on && gradientFill) {
+        if (const doc::Gradient* gradient = document.gradient(gradientFill->gradient))
+            return gradient;
     }
     const auto all = gradientsOf(document);
     return all.empty() ? nullptr : all.front();
@@ -81,8 +83,8 @@ GgrGradient ggrGradientOf(const doc::Gradient& gradient) {
     }
     if (positionOf(stops.back()) < 1 || ggr.segments.empty()) {
         const GgrColor last = ggrColor(stops.back());
-        ggr.segments.push_back(segment(positionOf(stops.back()) < 1 ? positionOf(stops.back()) : 0,
-                                       1, last, last));
+        ggr.segments.push_back(
+            segment(positionOf(stops.back()) < 1 ? positionOf(stops.back()) : 0, 1, last, last));
     }
     return ggr;
 }

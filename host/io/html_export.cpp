@@ -51,16 +51,18 @@ class HtmlWriter {
         if (options_.background) {
             // Inside the artwork's own stacking context, so the art blends onto it.
             body += "<div class=\"nql-background\" style=\"left: " + cssNumber(-dx / scale) +
-                    "px; top: " + cssNumber(-dy / scale) + "px; width: " + cssNumber(width / scale) +
-                    "px; height: " + cssNumber(height / scale) + "px; background: " +
-                    cssColor(*options_.background) + "\"></div>\n";
+                    "px; top: " + cssNumber(-dy / scale) +
+                    "px; width: " + cssNumber(width / scale) +
+                    "px; height: " + cssNumber(height / scale) +
+                    "px; background: " + cssColor(*options_.background) + "\"></div>\n";
         }
         const auto paths = paint::allPaths(document_);
         for (size_t i = 0; i < paths.size(); ++i) {
             if (!paths[i]->hidden) body += artElement(*paths[i], i + 1);
         }
 
-        return "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>NQL picture</title>\n"
+        return "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>NQL "
+               "picture</title>\n"
                "<style>\n" +
                formatCss(document_) +
                "html, body { margin: 0; padding: 0; }\n"
@@ -75,29 +77,31 @@ class HtmlWriter {
                "); }\n"
                ".nql-background, .nql-art, .nql-art > div { position: absolute; }\n"
                ".nql-art { left: 0; top: 0; width: 100%; height: 100%; isolation: isolate; }\n"
-               "</style>\n</head>\n<body>\n<div class=\"nql-picture\"><div class=\"nql-artwork\">\n" +
+               "</style>\n</head>\n<body>\n<div class=\"nql-picture\"><div "
+               "class=\"nql-artwork\">\n" +
                body + "</div></div>\n</body>\n</html>\n";
     }
 
   private:
     // Where a box of the artwork lies on the artwork element.
     std::string placed(const CssBox& box) const {
-        return "left: " + cssNumber(box.left - artwork_.left + options_.margin) + "px; top: " +
-               cssNumber(artwork_.top + options_.margin - box.top) + "px; ";
+        return "left: " + cssNumber(box.left - artwork_.left + options_.margin) +
+               "px; top: " + cssNumber(artwork_.top + options_.margin - box.top) + "px; ";
     }
 
     std::string artElement(const doc::Path& path, size_t number) {
         std::string element = "<div class=\"nql-art\" id=\"art-" + std::to_string(number) + "\"";
         std::string style;
-        if (path.blendMode != 0) style += "mix-blend-mode: " + std::string(blendModeName(path.blendMode)) + "; ";
+        if (path.blendMode != 0)
+            style += "mix-blend-mode: " + std::string(blendModeName(path.blendMode)) + "; ";
         if (path.opacity < 1) style += "opacity: " + cssNumber(std::max(0.0f, path.opacity)) + "; ";
         if (!style.empty()) element += " style=\"" + style + "\"";
         element += ">\n";
 
         const std::vector<paint::PaintLayer> layers = paint::layersOf(document_, path);
-        const size_t fillCount =
-            std::count_if(layers.begin(), layers.end(),
-                          [](const paint::PaintLayer& l) { return !l.stroke && paintsSomething(l); });
+        const size_t fillCount = std::count_if(
+            layers.begin(), layers.end(),
+            [](const paint::PaintLayer& l) { return !l.stroke && paintsSomething(l); });
         // Fills stack on one element up to the next stroke; the element blends as its bottom
         // layer does onto what lies under it.
         std::vector<const paint::PaintLayer*> run;
@@ -136,7 +140,9 @@ class HtmlWriter {
             style += "width: " + cssNumber(box.width) + "px; height: " + cssNumber(box.height) +
                      "px; " + cssBackground(run, box, approximated);
         }
-        if (!bottom) style += "mix-blend-mode: " + std::string(blendModeName(run.front()->blendMode.value_or(0))) + "; ";
+        if (!bottom)
+            style += "mix-blend-mode: " +
+                     std::string(blendModeName(run.front()->blendMode.value_or(0))) + "; ";
         style += "clip-path: path('" + cssPathData(path, box) + "');";
         std::replace(style.begin(), style.end(), '\n', ' ');
         return "<div" + classes + " style=\"" + style + "\"></div>\n";
@@ -147,14 +153,17 @@ class HtmlWriter {
         // A miter reaches at most twice the width beyond the outline at SVG's limit of 4.
         const CssBox box = cssBoxOf(path, 2 * width + 1);
         bool approximated = false;
-        std::string style = placed(box) + "width: " + cssNumber(box.width) + "px; height: " +
-                            cssNumber(box.height) + "px; " + cssBackground({&layer}, box, approximated);
-        if (!bottom) style += "mix-blend-mode: " + std::string(blendModeName(layer.blendMode.value_or(0))) + "; ";
-        const std::string mask =
-            "<svg xmlns='http://www.w3.org/2000/svg' width='" + cssNumber(box.width) + "' height='" +
-            cssNumber(box.height) + "'><path d='" + cssPathData(path, box) +
-            "' fill='none' stroke='white' stroke-width='" + cssNumber(width) +
-            "' stroke-miterlimit='4'/></svg>";
+        std::string style = placed(box) + "width: " + cssNumber(box.width) +
+                            "px; height: " + cssNumber(box.height) + "px; " +
+                            cssBackground({&layer}, box, approximated);
+        if (!bottom)
+            style +=
+                "mix-blend-mode: " + std::string(blendModeName(layer.blendMode.value_or(0))) + "; ";
+        const std::string mask = "<svg xmlns='http://www.w3.org/2000/svg' width='" +
+                                 cssNumber(box.width) + "' height='" + cssNumber(box.height) +
+                                 "'><path d='" + cssPathData(path, box) +
+                                 "' fill='none' stroke='white' stroke-width='" + cssNumber(width) +
+                                 "' stroke-miterlimit='4'/></svg>";
         const std::string url = "url(&quot;data:image/svg+xml," + percentEncoded(mask) + "&quot;)";
         style += "-webkit-mask: " + url + " 0 0 / 100% 100% no-repeat; mask: " + url +
                  " 0 0 / 100% 100% no-repeat;";

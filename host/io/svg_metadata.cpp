@@ -11,7 +11,9 @@ namespace {
 const std::string kOpening = "<metadata id=\"" + std::string(keptDocumentId) + "\">";
 const std::string kClosing = "</metadata>\n";
 
-std::string digestOf(std::string_view drawing) { return "sha256:" + sha256Hex(drawing); }
+std::string digestOf(std::string_view drawing) {
+    return "sha256:" + sha256Hex(drawing);
+}
 
 }  // namespace
 
@@ -25,8 +27,8 @@ std::string withKeptDocument(std::string svg, const doc::Document& document) {
     // The text inside the element escapes '<', so its closing tag is the first that follows.
     const std::string element = kOpening + "<nql:document xmlns:nql=\"" +
                                 std::string(keptDocumentNamespace) + "\" digest=\"" +
-                                digestOf(svg) + "\">" + xmlEscaped(*json, false) + "</nql:document>" +
-                                kClosing;
+                                digestOf(svg) + "\">" + xmlEscaped(*json, false) +
+                                "</nql:document>" + kClosing;
     svg.insert(at, element);
     return svg;
 }

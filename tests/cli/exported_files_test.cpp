@@ -19,7 +19,8 @@ TEST_F(ExportedFiles, RunWritesTheCurrentFillsGradientAndAPalette) {
         runNql("run weftblend --seed 5 -o " + file("fill.ggr") + " -o " + file("colours.gpl"));
     ASSERT_EQ(run.status, 0) << run.output;
     // The built-in document's current fill.
-    EXPECT_THAT(fileText(file("fill.ggr")), StartsWith("GIMP Gradient\nName: Deep blue to orange\n1\n"));
+    EXPECT_THAT(fileText(file("fill.ggr")),
+                StartsWith("GIMP Gradient\nName: Deep blue to orange\n1\n"));
     const std::string palette = fileText(file("colours.gpl"));
     EXPECT_THAT(palette, StartsWith("GIMP Palette\nName: colours\n"));
     EXPECT_THAT(palette, HasSubstr("255 255 255\tWhite\n"));
@@ -27,7 +28,8 @@ TEST_F(ExportedFiles, RunWritesTheCurrentFillsGradientAndAPalette) {
 }
 
 TEST_F(ExportedFiles, GradientsWritesEachUnderASafeUniqueName) {
-    std::ofstream(file("doc.json")) << R"({"format": "nql-document", "version": 1, "colorModel": "rgb",
+    std::ofstream(file("doc.json"))
+        << R"({"format": "nql-document", "version": 1, "colorModel": "rgb",
   "gradients": [
     {"id": 1, "name": "Red/Blue", "type": "linear", "stops": [
       {"rampPoint": 0, "midPoint": 30, "color": {"kind": "rgb", "red": 1, "green": 0, "blue": 0}},
@@ -47,7 +49,8 @@ TEST_F(ExportedFiles, GradientsWritesEachUnderASafeUniqueName) {
                 StartsWith("GIMP Gradient\nName: red_blue\n1\n0 0.5 1 1 1 1 1 0 0 0 1 0 0\n"));
     EXPECT_THAT(run.output, HasSubstr("red_blue 2.ggr"));
 
-    std::ofstream(file("plain.json")) << R"({"format": "nql-document", "version": 1, "colorModel": "rgb",
+    std::ofstream(file("plain.json"))
+        << R"({"format": "nql-document", "version": 1, "colorModel": "rgb",
   "gradients": [], "swatches": [], "artStyles": [], "symbols": [],
   "currentStyle": {"fill": {"on": false, "color": {"kind": "none"}},
                    "stroke": {"on": false, "color": {"kind": "none"}, "width": 1}},

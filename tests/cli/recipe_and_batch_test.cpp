@@ -20,14 +20,15 @@ struct Recipes : nql::testing::CommandFolderTest {};
 TEST_F(Recipes, ARunsRecipeReplaysItByteForByte) {
     // The parameter file makes the call start from a block an earlier run left.
     ASSERT_EQ(runNql("run weftblend --seed 2 --set 8=30 --params " + file("w.params")).status, 0);
-    const NqlOutcome run =
-        runNql("run weftblend --seed 17 --params " + file("w.params") +
-               " --click Tumble --set 8=40 --save-recipe " + file("r.json") + " -o " + file("a.json"));
+    const NqlOutcome run = runNql("run weftblend --seed 17 --params " + file("w.params") +
+                                  " --click Tumble --set 8=40 --save-recipe " + file("r.json") +
+                                  " -o " + file("a.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     const auto recipe = nlohmann::json::parse(fileText(file("r.json")));
     EXPECT_EQ(recipe["filter"], "QP27_Weftblend");
     EXPECT_EQ(recipe["seed"], 17);
-    EXPECT_EQ(recipe["actions"], nlohmann::json::parse(R"([{"click": "Tumble"}, {"set": {"id": 8, "value": "40"}}])"));
+    EXPECT_EQ(recipe["actions"],
+              nlohmann::json::parse(R"([{"click": "Tumble"}, {"set": {"id": 8, "value": "40"}}])"));
     EXPECT_TRUE(recipe.contains("parameters"));
 
     const NqlOutcome replay = runNql("run --recipe " + file("r.json") + " -o " + file("b.json"));
@@ -41,7 +42,8 @@ TEST_F(Recipes, IsWrittenWithTheOutputsOrNotAtAll) {
     EXPECT_EQ(twice.status, 1);
     EXPECT_THAT(twice.output, HasSubstr("named twice"));
     std::filesystem::create_directories(file("taken.svg"));
-    const NqlOutcome blocked = runNql("run weftblend --save-recipe " + file("r.json") + " -o " + file("taken.svg"));
+    const NqlOutcome blocked =
+        runNql("run weftblend --save-recipe " + file("r.json") + " -o " + file("taken.svg"));
     EXPECT_EQ(blocked.status, 1) << blocked.output;
     EXPECT_FALSE(std::filesystem::exists(file("r.json")));
 }
@@ -77,9 +79,11 @@ TEST_F(Batch, OneWorkerOrFourWriteTheSameFiles) {
 }
 
 TEST_F(Batch, AVariationsRecipeRemakesIt) {
-    const NqlOutcome batch = runNql("batch weftblend --count 2 --seed 9 --click Tumble -o " + file("b"));
+    const NqlOutcome batch =
+        runNql("batch weftblend --count 2 --seed 9 --click Tumble -o " + file("b"));
     ASSERT_EQ(batch.status, 0) << batch.output;
-    const NqlOutcome replay = runNql("run --recipe " + file("b/002.recipe.json") + " -o " + file("again.svg"));
+    const NqlOutcome replay =
+        runNql("run --recipe " + file("b/002.recipe.json") + " -o " + file("again.svg"));
     ASSERT_EQ(replay.status, 0) << replay.output;
     EXPECT_EQ(fileText(file("again.svg")), fileText(file("b/002.svg")));
 }
@@ -104,8 +108,10 @@ TEST_F(Batch, AVariationThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
 
 // The progress bar is for a person at a terminal; a pipe gets none.
 TEST_F(Batch, ShowsProgressOnATerminalOnly) {
-    if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1) to make a terminal";
-    const std::string batch = std::string(NQL_BUILT_BIN) + " batch rampcraft --count 3 --seed 1 -o ";
+    if (std::system("command -v script >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no script(1) to make a terminal";
+    const std::string batch =
+        std::string(NQL_BUILT_BIN) + " batch rampcraft --count 3 --seed 1 -o ";
     const NqlOutcome terminal = runNqlShell("script -qec '" + batch + file("t") + "' /dev/null");
     EXPECT_THAT(terminal.output, HasSubstr("[##########--------------------] 1/3"));
     EXPECT_THAT(terminal.output, HasSubstr("] 3/3"));

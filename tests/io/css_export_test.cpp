@@ -12,17 +12,22 @@ using ::testing::HasSubstr;
 
 TEST(CssExportTest, GradientsAreCustomPropertiesWithMidpointsAsColourHints) {
     doc::Document document;
-    ASSERT_TRUE(document.addGradient({"Red to Blue!", doc::GradientType::linear,
+    ASSERT_TRUE(document.addGradient({"Red to Blue!",
+                                      doc::GradientType::linear,
                                       {{100, 50, doc::RgbColor{0, 0, 1}},
                                        {0, 30, doc::RgbColor{1, 0, 0}},
                                        {60, 75, doc::GrayColor{0.5f}}}}));
-    ASSERT_TRUE(document.addGradient({"red to blue", doc::GradientType::radial,
-                                      {{0, 50, doc::RgbColor{1, 1, 1}}, {100, 50, doc::RgbColor{0, 0, 0}}}}));
+    ASSERT_TRUE(document.addGradient(
+        {"red to blue",
+         doc::GradientType::radial,
+         {{0, 50, doc::RgbColor{1, 1, 1}}, {100, 50, doc::RgbColor{0, 0, 0}}}}));
     const std::string css = formatCss(document);
-    EXPECT_THAT(css, HasSubstr("  --nql-red-to-blue: linear-gradient(90deg, #ff0000 0%, 18%, #808080 60%, "
-                               "90%, #0000ff 100%);\n"));
-    EXPECT_THAT(css, HasSubstr("  --nql-red-to-blue-2: radial-gradient(circle closest-side, #ffffff 0%, "
-                               "#000000 100%);\n"));
+    EXPECT_THAT(
+        css, HasSubstr("  --nql-red-to-blue: linear-gradient(90deg, #ff0000 0%, 18%, #808080 60%, "
+                       "90%, #0000ff 100%);\n"));
+    EXPECT_THAT(css,
+                HasSubstr("  --nql-red-to-blue-2: radial-gradient(circle closest-side, #ffffff 0%, "
+                          "#000000 100%);\n"));
 }
 
 TEST(CssExportTest, AStylesClassStacksItsFieldsTopFirstWithTheirModesAndOpacities) {

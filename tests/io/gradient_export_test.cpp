@@ -48,7 +48,9 @@ struct GgrCase {
     std::vector<doc::GradientStop> readBack;  // empty: the stops themselves
 };
 
-void PrintTo(const GgrCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const GgrCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class GgrOutAndInTest : public ::testing::TestWithParam<GgrCase> {};
 
@@ -68,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
     Gradients, GgrOutAndInTest,
     ::testing::Values(
         GgrCase{"midpoints at both limits and between",
-                {rgb(0, 0, 0.1f, 0.4f, 13), rgb(30, 1, 0.5f, 0, 87), rgb(55.5f, 0.2f, 0.9f, 0.3f, 62.5f),
-                 rgb(100, 1, 1, 1)},
+                {rgb(0, 0, 0.1f, 0.4f, 13), rgb(30, 1, 0.5f, 0, 87),
+                 rgb(55.5f, 0.2f, 0.9f, 0.3f, 62.5f), rgb(100, 1, 1, 1)},
                 {}},
         GgrCase{"gray, four-colour and custom colours as the pictures paint them",
                 {{0, 30, doc::GrayColor{0.25f}},
@@ -89,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GgrOutTest, WritesTheCurrentFillsGradientElseTheFirst) {
     doc::Document document;
-    const auto first = *document.addGradient({"First", doc::GradientType::linear,
-                                              {rgb(0, 0, 0, 0), rgb(100, 1, 1, 1)}});
-    const auto second = *document.addGradient({"Second", doc::GradientType::radial,
-                                               {rgb(0, 1, 0, 0), rgb(100, 0, 0, 1)}});
+    const auto first = *document.addGradient(
+        {"First", doc::GradientType::linear, {rgb(0, 0, 0, 0), rgb(100, 1, 1, 1)}});
+    const auto second = *document.addGradient(
+        {"Second", doc::GradientType::radial, {rgb(0, 1, 0, 0), rgb(100, 0, 0, 1)}});
     EXPECT_EQ(gradientToExport(document), document.gradient(first));
     doc::PaintStyle style = document.currentStyle();
     style.fill = {true, doc::fillOf(second)};
@@ -138,11 +140,12 @@ std::vector<PaletteEntry> parsedPalette(const std::string& text, std::string& na
 
 TEST(GplOutTest, ListsTheSwatchesThenEachDistinctStopColour) {
     doc::Document document;
-    const auto gradient = *document.addGradient(
-        {"Warm", doc::GradientType::linear,
-         {rgb(100, 1, 0.5f, 0), rgb(0, 1, 0, 0), rgb(50, 1, 1, 1)}});
-    ASSERT_TRUE(document.addGradient({"Again", doc::GradientType::linear,
-                                      {rgb(0, 1, 0, 0), {100, 50, doc::GrayColor{1}}}}));
+    const auto gradient =
+        *document.addGradient({"Warm",
+                               doc::GradientType::linear,
+                               {rgb(100, 1, 0.5f, 0), rgb(0, 1, 0, 0), rgb(50, 1, 1, 1)}});
+    ASSERT_TRUE(document.addGradient(
+        {"Again", doc::GradientType::linear, {rgb(0, 1, 0, 0), {100, 50, doc::GrayColor{1}}}}));
     ASSERT_TRUE(document.insertSwatch({"White", doc::RgbColor{1, 1, 1}}));
     ASSERT_TRUE(document.insertSwatch({"None", doc::NoColor{}}));
     ASSERT_TRUE(document.insertSwatch({"Warm swatch", doc::fillOf(gradient)}));
@@ -175,7 +178,8 @@ TEST(FileNamesTest, ReplaceWhatFileSystemsRefuse) {
         {"Console", "Console"},
         {"Ünïcode ✓", "Ünïcode ✓"},
     };
-    for (const FileNameCase& c : cases) EXPECT_EQ(safeFileName(c.name, "Gradient"), c.safe) << c.name;
+    for (const FileNameCase& c : cases)
+        EXPECT_EQ(safeFileName(c.name, "Gradient"), c.safe) << c.name;
     EXPECT_EQ(safeFileName(std::string(200, 'x'), "G").size(), 120u);
 }
 

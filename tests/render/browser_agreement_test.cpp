@@ -33,12 +33,15 @@ std::optional<std::filesystem::path> chromiumOnPath() {
     return std::nullopt;
 }
 
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
 
 struct BrowserAgreement : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                   ("nql_browser_" + std::to_string(getpid()) + "_" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("nql_browser_" + std::to_string(getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::optional<std::filesystem::path> chromium = chromiumOnPath();
 
     void SetUp() override {
@@ -53,15 +56,19 @@ struct BrowserAgreement : ::testing::Test {
                     const std::filesystem::path& shot) {
         const int width = cairo_image_surface_get_width(size.surface);
         const int height = cairo_image_surface_get_height(size.surface);
-        std::string command = quoted(*chromium) +
-                              " --headless --disable-gpu --no-first-run --disable-background-networking"
-                              " --disable-component-update --disable-sync --hide-scrollbars"
-                              " --force-color-profile=srgb --user-data-dir=" +
-                              quoted(folder / "profile") + " --window-size=" + std::to_string(width) +
-                              "," + std::to_string(height) + " --screenshot=" + quoted(shot);
+        std::string command =
+            quoted(*chromium) +
+            " --headless --disable-gpu --no-first-run --disable-background-networking"
+            " --disable-component-update --disable-sync --hide-scrollbars"
+            " --force-color-profile=srgb --user-data-dir=" +
+            quoted(folder / "profile") + " --window-size=" + std::to_string(width) + "," +
+            std::to_string(height) + " --screenshot=" + quoted(shot);
         // Chromium's sandbox cannot start for root.
         if (geteuid() == 0) command += " --no-sandbox";
-        command += " " + quoted(std::filesystem::path("file://" + std::filesystem::absolute(page).string())) + " >/dev/null 2>&1";
+        command +=
+            " " +
+            quoted(std::filesystem::path("file://" + std::filesystem::absolute(page).string())) +
+            " >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
 
@@ -81,16 +88,19 @@ struct TextureCase {
     std::string settings;
 };
 
-void PrintTo(const TextureCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const TextureCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
-class TextureInBrowser : public BrowserAgreement, public ::testing::WithParamInterface<TextureCase> {};
+class TextureInBrowser : public BrowserAgreement,
+                         public ::testing::WithParamInterface<TextureCase> {};
 
 // The texture's page and PNG from one run of nql.
 TEST_P(TextureInBrowser, DrawsWithinTwoPercentOfThePng) {
     const std::string command = std::string(NQL_BUILT_BIN) + " run weftblend --seed 7 " +
                                 GetParam().settings + " --background white -o " +
-                                quoted(folder / "page.html") + " -o " + quoted(folder / "picture.png") +
-                                " >/dev/null 2>&1";
+                                quoted(folder / "page.html") + " -o " +
+                                quoted(folder / "picture.png") + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_LT(differenceOf(folder / "page.html", folder / "picture.png"), 0.02);
 }
@@ -98,12 +108,13 @@ TEST_P(TextureInBrowser, DrawsWithinTwoPercentOfThePng) {
 std::vector<TextureCase> textureCases() {
     // 80 is the blend of the two line gradients' fills, 88 the mode of the random-colour overlay
     // fill, 52 a random opacity of the first fill, 82 the shape.
-    static const char* kModes[16] = {"Normal",     "Multiply",   "Screen",     "Overlay",
-                                     "SoftLight",  "HardLight",  "ColorDodge", "ColorBurn",
-                                     "Darken",     "Lighten",    "Difference", "Exclusion",
-                                     "Hue",        "Saturation", "Color",      "Luminosity"};
+    static const char* kModes[16] = {"Normal",    "Multiply",   "Screen",     "Overlay",
+                                     "SoftLight", "HardLight",  "ColorDodge", "ColorBurn",
+                                     "Darken",    "Lighten",    "Difference", "Exclusion",
+                                     "Hue",       "Saturation", "Color",      "Luminosity"};
     std::vector<TextureCase> cases;
-    for (int mode = 0; mode < 16; ++mode) cases.push_back({kModes[mode], "--set 80=" + std::to_string(mode)});
+    for (int mode = 0; mode < 16; ++mode)
+        cases.push_back({kModes[mode], "--set 80=" + std::to_string(mode)});
     cases.push_back({"OverlayFillAndOpacity", "--set 88=3 --set 52=1"});
     cases.push_back({"StarShape", "--set 82=9 --set 80=2"});
     return cases;

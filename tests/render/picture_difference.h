@@ -14,8 +14,10 @@
 
 namespace nql::testing {
 
-inline doc::GradientHandle addThreeStopGradient(doc::Document& document, doc::GradientType type, float midPoint) {
-    doc::Gradient gradient{"g & <test>", type,
+inline doc::GradientHandle addThreeStopGradient(doc::Document& document, doc::GradientType type,
+                                                float midPoint) {
+    doc::Gradient gradient{"g & <test>",
+                           type,
                            {{0, midPoint, doc::RgbColor{0.9f, 0.1f, 0.2f}},
                             {60, 30, doc::RgbColor{0.1f, 0.8f, 0.3f}},
                             {100, 50, doc::RgbColor{0.2f, 0.3f, 0.9f}}}};
@@ -26,8 +28,10 @@ inline doc::GradientHandle addThreeStopGradient(doc::Document& document, doc::Gr
 // radial gradients with midpoints, opacities and a matrix.
 inline doc::Document everyModeDocument() {
     doc::Document document(doc::ColorModel::rgb);
-    const doc::GradientHandle linear = addThreeStopGradient(document, doc::GradientType::linear, 70);
-    const doc::GradientHandle radial = addThreeStopGradient(document, doc::GradientType::radial, 35);
+    const doc::GradientHandle linear =
+        addThreeStopGradient(document, doc::GradientType::linear, 70);
+    const doc::GradientHandle radial =
+        addThreeStopGradient(document, doc::GradientType::radial, 35);
     for (int32_t mode = 0; mode < 16; ++mode) {
         const float left = mode * 30.0f;
         doc::GradientFill under;
@@ -86,8 +90,10 @@ inline double meanDifference(const Pixels& a, const Pixels& b) {
     EXPECT_EQ(height, cairo_image_surface_get_height(b.surface));
     double total = 0;
     for (int y = 0; y < height; ++y) {
-        const auto* rowA = cairo_image_surface_get_data(a.surface) + y * cairo_image_surface_get_stride(a.surface);
-        const auto* rowB = cairo_image_surface_get_data(b.surface) + y * cairo_image_surface_get_stride(b.surface);
+        const auto* rowA =
+            cairo_image_surface_get_data(a.surface) + y * cairo_image_surface_get_stride(a.surface);
+        const auto* rowB =
+            cairo_image_surface_get_data(b.surface) + y * cairo_image_surface_get_stride(b.surface);
         for (int x = 0; x < width * 4; ++x) total += std::abs(rowA[x] - rowB[x]);
     }
     return total / (255.0 * width * height * 4);

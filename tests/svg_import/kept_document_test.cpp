@@ -85,7 +85,8 @@ TEST(KeptDocumentTest, AnEditedDrawingIsReadAsDrawnWithOneWarning) {
         edited.replace(at, edit.from.size(), edit.to);
         auto read = parseSvgDocument(edited, "edited.svg");
         ASSERT_TRUE(read) << read.error().message;
-        ASSERT_THAT(read->warnings, ElementsAre(HasSubstr("the drawing was changed since nql wrote it")));
+        ASSERT_THAT(read->warnings,
+                    ElementsAre(HasSubstr("the drawing was changed since nql wrote it")));
         // Read as drawn: the styled path's fields come back as paths of their own, no style.
         EXPECT_EQ(read->document.artStyleCount(), 0u);
         EXPECT_EQ(read->document.symbolCount(), 0u);
@@ -110,7 +111,8 @@ TEST(KeptDocumentTest, SelectNamesTheArtByTheIdsOfTheDrawing) {
     ASSERT_TRUE(read) << read.error().message;
     EXPECT_THAT(read->warnings, ElementsAre(HasSubstr("'nowhere'")));
     std::vector<bool> selected;
-    for (const doc::Path* path : testing::pathsOf(read->document)) selected.push_back(path->selected);
+    for (const doc::Path* path : testing::pathsOf(read->document))
+        selected.push_back(path->selected);
     EXPECT_THAT(selected, ElementsAre(false, true, false, true, false));
 }
 

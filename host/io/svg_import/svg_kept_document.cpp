@@ -13,7 +13,8 @@ namespace {
 std::string_view namespaceOf(const pugi::xml_node& element, std::string_view prefix) {
     const std::string attribute = "xmlns:" + std::string(prefix);
     for (pugi::xml_node node = element; node; node = node.parent()) {
-        if (const pugi::xml_attribute declared = node.attribute(attribute.c_str())) return declared.value();
+        if (const pugi::xml_attribute declared = node.attribute(attribute.c_str()))
+            return declared.value();
     }
     return {};
 }
@@ -54,7 +55,8 @@ std::optional<doc::Document> keptDocument(std::string_view text, const pugi::xml
     return std::move(document).value();
 }
 
-void selectKeptArt(doc::Document& document, const std::vector<std::string>& ids, Warnings& warnings) {
+void selectKeptArt(doc::Document& document, const std::vector<std::string>& ids,
+                   Warnings& warnings) {
     std::vector<std::string> missing = ids;
     size_t number = 0;
     for (size_t i = 0; i < document.artCount(); ++i) {
@@ -63,7 +65,8 @@ void selectKeptArt(doc::Document& document, const std::vector<std::string>& ids,
         const std::string id = "art-" + std::to_string(++number);
         const bool chosen = std::find(ids.begin(), ids.end(), id) != ids.end();
         std::erase(missing, id);
-        (void)document.setAttributes(art, doc::selectedAttribute, chosen ? uint32_t{doc::selectedAttribute} : 0u);
+        (void)document.setAttributes(art, doc::selectedAttribute,
+                                     chosen ? uint32_t{doc::selectedAttribute} : 0u);
     }
     if (missing.empty()) return;
     std::string list;

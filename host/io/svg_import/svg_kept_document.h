@@ -21,6 +21,7 @@ std::optional<doc::Document> keptDocument(std::string_view text, const pugi::xml
 
 // Selects the kept document's art named by the ids nql's export gives it ("art-K", paths
 // counted from 1), and only that; ids found nowhere are warned about.
-void selectKeptArt(doc::Document& document, const std::vector<std::string>& ids, Warnings& warnings);
+void selectKeptArt(doc::Document& document, const std::vector<std::string>& ids,
+                   Warnings& warnings);
 
 }  // namespace nql::io::svg
