@@ -27,17 +27,28 @@ std::string numbered(size_t index, size_t count) {
     return std::string(width - number.size(), '0') + number;
 }
 
+// A file named on the command line as it is named from any folder, so that the command shown
+// on the page works where the page is.
+std::string fromAnywhere(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return path;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
 // The options every variation shares, as nql run takes them.
 std::vector<std::string> sharedArguments(const BatchOptions& options) {
     std::vector<std::string> words;
     const RunOptions& run = options.run;
-    if (!run.input.empty()) words.insert(words.end(), {"--in", run.input});
+    if (!run.input.empty()) words.insert(words.end(), {"--in", fromAnywhere(run.input)});
     if (run.read.selectIds) {
         std::string ids;
         for (const std::string& id : *run.read.selectIds) ids += (ids.empty() ? "" : ",") + id;
         words.insert(words.end(), {"--select", ids});
     }
-    if (!run.gradient.empty()) words.insert(words.end(), {"--gradient", run.gradient});
+    if (!run.gradient.empty()) {
+        words.insert(words.end(), {"--gradient", fromAnywhere(run.gradient)});
+    }
     if (!run.picture.size.empty()) words.insert(words.end(), {"--size", run.picture.size});
     if (!run.picture.background.empty()) {
         words.insert(words.end(), {"--background", run.picture.background});

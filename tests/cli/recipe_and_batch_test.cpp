@@ -78,14 +78,27 @@ TEST_F(Batch, OneWorkerOrFourWriteTheSameFiles) {
     EXPECT_THAT(page, HasSubstr("nql run --recipe 003.recipe.json -o 003.svg"));
 }
 
-TEST_F(Batch, AVariationsRecipeRemakesIt) {
+// The command the page shows for a variation remakes it, run where the page is.
+TEST_F(Batch, ThePagesCommandRemakesAVariation) {
+    ASSERT_EQ(runNql("run weftblend --seed 3 -o " + file("doc.json")).status, 0);
+    // The input is named relative to the folder nql runs in.
+    struct WorkingFolder {
+        std::filesystem::path was = std::filesystem::current_path();
+        ~WorkingFolder() { std::filesystem::current_path(was); }
+    } restore;
+    std::filesystem::current_path(folder);
     const NqlOutcome batch =
-        runNql("batch weftblend --count 2 --seed 9 --click Tumble -o " + file("b"));
+        runNql("batch rampcraft --count 2 --seed 9 --click Shuffle --in doc.json -o b");
     ASSERT_EQ(batch.status, 0) << batch.output;
-    const NqlOutcome replay =
-        runNql("run --recipe " + file("b/002.recipe.json") + " -o " + file("again.svg"));
-    ASSERT_EQ(replay.status, 0) << replay.output;
-    EXPECT_EQ(fileText(file("again.svg")), fileText(file("b/002.svg")));
+    const std::string page = fileText(file("b/index.html"));
+    const std::string start = "<code>nql run --recipe 002.recipe.json", end = "</code>";
+    const size_t at = page.find(start);
+    ASSERT_NE(at, std::string::npos) << page;
+    std::string command = page.substr(at + 6 + 3, page.find(end, at) - at - 6 - 3);
+    command.replace(command.find("-o 002.svg"), 10, "-o again.svg");
+    const NqlOutcome replay = runNqlShell("cd " + file("b") + " && " + NQL_BUILT_BIN + command);
+    ASSERT_EQ(replay.status, 0) << command << "\n" << replay.output;
+    EXPECT_EQ(fileText(file("b/again.svg")), fileText(file("b/002.svg")));
 }
 
 TEST_F(Batch, AVariationThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
