@@ -27,8 +27,25 @@ struct RunOptions {
     PictureOptions picture;                   // how PNG and PDF outputs are drawn
     // From a recipe: the parameter block the call starts from (none: as a first use).
     std::optional<std::optional<std::vector<uint8_t>>> startParameters;
+    // --save-recipe: where the run's recipe goes, written with its outputs; empty for none.
+    std::string recipeOut;
 };
 int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOptions& options);
+
+inline constexpr size_t maxBatchCount = 9999;
+struct BatchOptions {
+    std::string filter;        // as given on the command line, for the workers
+    std::string pluginFolder;  // the workers' --plugins
+    size_t count = 0;
+    std::optional<uint32_t> seed;  // the first variation's; none: a fresh one, printed
+    size_t jobs = 0;               // workers at once; 0: one per core
+    std::string folder;            // where the variations, the sheet and the page go
+    RunOptions run;                // the input, gradient, picture options and actions they share
+};
+// Runs the filter `count` times with consecutive seeds, each a worker process writing
+// FOLDER/NNN.svg, .png and .recipe.json, then FOLDER/sheet.png and FOLDER/index.html. A failed
+// variation is reported and the others are kept; the status is then that of the worst failure.
+int runBatch(host::HostSession& session, host::PluginRecord& plugin, const BatchOptions& options);
 // Lists every item of the filter's dialog after its initialisation, then cancels it.
 int runControls(host::HostSession& session, host::PluginRecord& plugin, bool json, std::ostream& out);
 int runConvert(const std::string& input, const std::vector<std::string>& outputs,
@@ -40,6 +57,9 @@ struct ServeOptions {
 };
 // Serves the studio until interrupted; the session is this thread's.
 int runServe(host::HostSession& session, const ServeOptions& options);
+// Writes every gradient of the document as FOLDER/NAME.ggr (names made safe and unique), all or
+// none, and lists the files written.
+int runGradients(const std::string& input, const std::string& folder, const ReadOptions& read = {});
 
 int runSend(host::HostSession& session, host::PluginRecord& plugin, const std::string& caller,
             const std::string& selector, std::ostream& out);

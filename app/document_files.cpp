@@ -7,6 +7,10 @@
 
 #include "app/plugin_lookup.h"
 #include "host/io/document_file.h"
+#include "host/io/gpl_palette.h"
+#include "host/io/css_export.h"
+#include "host/io/gradient_export.h"
+#include "host/io/html_export.h"
 #include "host/io/replace_file.h"
 #include "host/io/svg_export.h"
 #ifdef NQL_HAS_RENDERING
@@ -99,15 +103,15 @@ namespace {
 
 std::vector<std::string> writableExtensions() {
 #ifdef NQL_HAS_RENDERING
-    return {".json", ".svg", ".png", ".pdf"};
+    return {".json", ".svg", ".png", ".pdf", ".ggr", ".gpl", ".css", ".html"};
 #else
-    return {".json", ".svg"};
+    return {".json", ".svg", ".ggr", ".gpl", ".css", ".html"};
 #endif
 }
 
-#ifdef NQL_HAS_RENDERING
-render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
-    render::RenderOptions options;
+// The size and background of the pictures (PNG, PDF and the HTML page).
+io::HtmlOptions pictureFrameOf(const PictureOptions& picture) {
+    io::HtmlOptions options;
     if (!picture.size.empty()) {
         int width = 0, height = 0;
         char extra = 0;
@@ -140,6 +144,17 @@ render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
     }
     return options;
 }
+
+#ifdef NQL_HAS_RENDERING
+render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
+    const io::HtmlOptions frame = pictureFrameOf(picture);
+    render::RenderOptions options;
+    options.width = frame.width;
+    options.height = frame.height;
+    options.background = frame.background;
+    options.margin = frame.margin;
+    return options;
+}
 #endif
 
 }  // namespace
@@ -151,17 +166,38 @@ std::string outputKinds() {
 #ifndef NQL_HAS_RENDERING
     kinds += " (this build draws no PNG or PDF)";
 #endif
-    return kinds + ", or - for JSON on standard output";
+    return kinds +
+           ", or - for JSON on standard output. .ggr is the current fill's gradient, .gpl a "
+           "palette of the swatches and stop colours, .css the gradients and art styles, .html a "
+           "page that draws the picture with that CSS";
 }
 
-void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& picture) {
+void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& picture,
+                  const std::vector<std::string>& alsoWritten) {
     const auto writable = writableExtensions();
     std::vector<std::filesystem::path> seen;
+    // A folder in an output's place would fail only when the files take their places, after
+    // the others had taken theirs.
+    auto refuseFolder = [](const std::string& path) {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(path, ignored)) {
+            throw UsageError(path + ": is a folder, not a file to write");
+        }
+    };
+    for (const std::string& path : alsoWritten) {
+        refuseFolder(path);
+        const std::filesystem::path place = samePlaceKey(path);
+        if (std::find(seen.begin(), seen.end(), place) != seen.end()) {
+            throw UsageError(path + ": named twice as an output");
+        }
+        seen.push_back(place);
+    }
     if (std::count(paths.begin(), paths.end(), "-") > 1) {
         throw UsageError("-: standard output named twice as an output");
     }
     for (const std::string& path : paths) {
         if (path == "-") continue;
+        refuseFolder(path);
         // Two outputs in one file would each replace the other; that is a slip, not a wish.
         const std::filesystem::path place = samePlaceKey(path);
         if (std::find(seen.begin(), seen.end(), place) != seen.end()) {
@@ -178,11 +214,7 @@ void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& p
                              "' (nql writes " + outputKinds() + ")");
         }
     }
-#ifdef NQL_HAS_RENDERING
-    (void)renderOptionsOf(picture);
-#else
-    (void)picture;
-#endif
+    (void)pictureFrameOf(picture);
 }
 
 namespace {
@@ -192,6 +224,16 @@ std::string fileBytes(const doc::Document& document, const std::string& path,
                       const PictureOptions& picture) {
     const std::string extension = extensionOf(path);
     if (extension == ".svg") return io::formatSvg(document);
+    if (extension == ".ggr") {
+        const doc::Gradient* gradient = io::gradientToExport(document);
+        if (gradient == nullptr) throw UsageError(path + ": the document has no gradient to write");
+        return io::formatGgr(io::ggrGradientOf(*gradient));
+    }
+    if (extension == ".gpl") {
+        return io::formatGpl(document, std::filesystem::path(path).stem().string());
+    }
+    if (extension == ".css") return io::formatCss(document);
+    if (extension == ".html") return io::formatHtml(document, pictureFrameOf(picture));
 #ifdef NQL_HAS_RENDERING
     if (extension == ".png" || extension == ".pdf") {
         const auto format = extension == ".png" ? render::Format::png : render::Format::pdf;
@@ -199,8 +241,6 @@ std::string fileBytes(const doc::Document& document, const std::string& path,
         if (!bytes) throw UsageError(path + ": " + bytes.error().what);
         return std::move(*bytes);
     }
-#else
-    (void)picture;
 #endif
     auto text = io::formatDocument(document);
     if (!text) throw UsageError(path + ": " + text.error().message);
@@ -215,8 +255,8 @@ std::string documentBytes(const doc::Document& document, const std::string& exte
 }
 
 void writeDocument(const doc::Document& document, const std::vector<std::string>& paths,
-                   const PictureOptions& picture) {
-    std::vector<io::FileText> files;
+                   const PictureOptions& picture, std::vector<io::FileText> alongside) {
+    std::vector<io::FileText> files = std::move(alongside);
     for (const std::string& path : paths) {
         if (path != "-") files.push_back({path, fileBytes(document, path, picture)});
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/document/document.h"
+#include "host/io/replace_file.h"
 
 namespace nql::app {
 
@@ -36,12 +37,15 @@ struct PictureOptions {
 
 // Refuses, before any work is done, an output whose extension nql cannot write, a file named
 // twice and picture options nql cannot read.
-void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& picture = {});
+// `alsoWritten` are other files the same run writes (a recipe): they count for "named twice".
+void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& picture = {},
+                  const std::vector<std::string>& alsoWritten = {});
 // Writes the document to every path by its extension (.json, .svg, .png, .pdf), all of them or,
 // when one cannot be drawn or written, none; "-" writes JSON to standard output once the files
 // are written.
+// `alongside` are files of the same run (a recipe), written all or none with the outputs.
 void writeDocument(const doc::Document& document, const std::vector<std::string>& paths,
-                   const PictureOptions& picture = {});
+                   const PictureOptions& picture = {}, std::vector<io::FileText> alongside = {});
 
 // What a file of the extension (".json", ".svg", ".png", ".pdf") holds for the document;
 // throws UsageError when it cannot be made.

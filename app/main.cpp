@@ -15,9 +15,9 @@ using namespace nql;
 namespace {
 
 constexpr const char* kPluginHelp = "Filter title without dots, internal name or library path";
-constexpr const char* kSizeHelp = "WxH of PNG and PDF outputs (default: the artwork's bounds)";
+constexpr const char* kSizeHelp = "WxH of PNG, PDF and HTML outputs (default: the artwork's bounds)";
 constexpr const char* kBackgroundHelp =
-    "Background of PNG and PDF outputs: #rrggbb, #rrggbbaa, white, black or none (default: none)";
+    "Background of PNG, PDF and HTML outputs: #rrggbb, #rrggbbaa, white, black or none (default: none)";
 
 // Names an unknown verb plainly rather than as a missing subcommand; 0 when the verb is known.
 int checkVerb(CLI::App& cli, int argc, char** argv) {
@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
     runVerb->add_option("--recipe", recipeFile,
                         "Replay a recipe (its filter, seed, parameters and actions), as the "
                         "studio saves one");
+    runVerb->add_option("--save-recipe", run.recipeOut,
+                        "Write the run's recipe (filter, seed, parameters, actions) to this file, "
+                        "with the outputs, for --recipe to replay");
     runVerb->add_option("--in", run.input,
                         "Document to open (" + app::inputKinds() + "); default: the built-in one");
     std::vector<std::string> runSelect;
@@ -133,6 +136,46 @@ int main(int argc, char** argv) {
     convert->add_option("--size", convertPicture.size, kSizeHelp);
     convert->add_option("--background", convertPicture.background, kBackgroundHelp);
 
+#ifndef _WIN32
+    app::BatchOptions batch;
+    uint32_t batchSeed = 0;
+    auto* batchVerb = cli.add_subcommand(
+        "batch", "Make variations of one filter call, each with its own seed: FOLDER/NNN.svg, "
+                 "NNN.png and NNN.recipe.json, a contact sheet FOLDER/sheet.png and a page "
+                 "FOLDER/index.html. Runs one worker per core; a failed variation is reported and "
+                 "the others are written. Exit status 0 when all are written, 1 when one failed "
+                 "for bad usage, input or an unwritable file, 2 when a filter reported an error");
+    batchVerb->add_option("FILTER", pluginName, kPluginHelp)->required();
+    batchVerb->add_option("--count", batch.count, "How many variations (1 to 9999)")
+        ->required()
+        ->check(CLI::Range(size_t{1}, app::maxBatchCount));
+    auto* batchSeedOption = batchVerb->add_option(
+        "--seed", batchSeed, "Seed of the first variation, the next ones follow it (default: a fresh one, printed)");
+    batchVerb->add_option("--jobs", batch.jobs, "Variations run at once (default: one per core)")
+        ->check(CLI::Range(size_t{1}, size_t{256}));
+    batchVerb->add_option("-o,--out", batch.folder, "Folder to write them in (made if missing)")->required();
+    batchVerb->add_option("--in", batch.run.input,
+                          "Document to open (" + app::inputKinds() + "); default: the built-in one");
+    std::vector<std::string> batchSelect;
+    auto* batchSelectOption =
+        batchVerb->add_option("--select", batchSelect, "ID,ID...: select only these elements of an SVG input")
+            ->delimiter(',');
+    batchVerb->add_option("--gradient", batch.run.gradient,
+                          "Make the current fill, the filter's source gradient: " + app::gradientKinds());
+    batchVerb->add_option("--size", batch.run.picture.size, kSizeHelp);
+    batchVerb->add_option("--background", batch.run.picture.background, kBackgroundHelp);
+    batchVerb->add_option("--set", ignored, "ID=VALUE, as nql run takes it");
+    batchVerb->add_option("--click", ignored, "ID|TEXT, as nql run takes it (e.g. --click Tumble)");
+    batchVerb->add_option("--pick", ignored, "ID@X,Y, as nql run takes it");
+#endif
+
+    std::string gradientsFolder;
+    auto* gradients = cli.add_subcommand(
+        "gradients", "Write every gradient of a document as a GIMP gradient, FOLDER/NAME.ggr");
+    gradients->add_option("IN", input, "Document to read (" + app::inputKinds() + ")")->required();
+    gradients->add_option("-o,--out", gradientsFolder, "Folder to write them in (made if missing)")
+        ->required();
+
     if (int status = checkVerb(cli, argc, argv)) return status;
     try {
         cli.parse(argc, argv);
@@ -151,6 +194,7 @@ int main(int argc, char** argv) {
             if (convertSelectOption->count() > 0) read.selectIds = app::selectedIds(convertSelect);
             return app::runConvert(input, outputs, convertPicture, read);
         }
+        if (*gradients) return app::runGradients(input, gradientsFolder);
         std::optional<io::Recipe> recipe;
         if (*runVerb) {
             if (!recipeFile.empty()) {
@@ -198,6 +242,16 @@ int main(int argc, char** argv) {
             return app::runRun(session, plugin, run);
         }
         if (*controls) return app::runControls(session, plugin, controlsJson, std::cout);
+#ifndef _WIN32
+        if (*batchVerb) {
+            if (batchSeedOption->count() > 0) batch.seed = batchSeed;
+            if (batchSelectOption->count() > 0) batch.run.read.selectIds = app::selectedIds(batchSelect);
+            batch.run.actions = app::dialogActionsOf(argc, argv);
+            batch.pluginFolder = pluginFolder;
+            batch.filter = pluginName;
+            return app::runBatch(session, plugin, batch);
+        }
+#endif
         return app::runSend(session, plugin, caller, selector, std::cout);
     } catch (const io::RecipeError& error) {
         std::cerr << "nql: " << error.what() << "\n";

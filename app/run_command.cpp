@@ -9,6 +9,7 @@
 #include "app/shown_report.h"
 #include "host/document/default_document.h"
 #include "host/io/params_file.h"
+#include "host/io/recipe_file.h"
 #include "host/runtime/filter_call.h"
 
 namespace nql::app {
@@ -87,7 +88,9 @@ bool reportErrors(const std::vector<host::ShownUi>& shown, const std::string& fi
 }  // namespace
 
 int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOptions& options) {
-    checkOutputs(options.outputs, options.picture);
+    std::vector<std::string> alsoWritten;
+    if (!options.recipeOut.empty()) alsoWritten.push_back(options.recipeOut);
+    checkOutputs(options.outputs, options.picture, alsoWritten);
     const auto filters = session.filtersOf(plugin.ref);
     if (filters.empty()) throw UsageError(plugin.path + ": the plug-in registered no filter");
     host::FilterRecord& filter = *filters.front();
@@ -103,6 +106,9 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     session.random().reseed(seed);
     restoreParams(session, filter, options.paramsFile);
     if (options.startParameters) host::setParameterBytes(session, filter, *options.startParameters);
+    // What the call starts from, so that the recipe replays it.
+    const io::Recipe recipe{filter.name, seed, options.actions, options.cancel,
+                            host::parameterBytes(session, filter)};
     host::ScriptedDriver driver(options.actions, options.cancel);
     session.setDialogDriver(&driver);
 
@@ -116,7 +122,9 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
 
     // The parameters are kept only once the outputs are written, so a failed run leaves the
     // parameter file as it was.
-    writeDocument(session.document(), options.outputs, options.picture);
+    std::vector<io::FileText> alongside;
+    if (!options.recipeOut.empty()) alongside.push_back({options.recipeOut, io::formatRecipe(recipe)});
+    writeDocument(session.document(), options.outputs, options.picture, std::move(alongside));
     keepParams(session, filter, options.paramsFile);
 
     // With the document on standard output, the summary goes to the error stream.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace nql::io {
 
@@ -226,6 +227,35 @@ doc::Result<GgrGradient, FileError> parseGgr(std::string_view text, std::string_
     }
     gradient.segments.back().right = 1;
     return gradient;
+}
+
+namespace {
+
+// Single precision is what the document keeps, and reads as people write ("0.12").
+std::string decimal(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, static_cast<float>(value));
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+std::string formatGgr(const GgrGradient& gradient) {
+    std::string name = gradient.name;
+    for (char& c : name) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    std::string text = "GIMP Gradient\nName: " + name + "\n" +
+                       std::to_string(gradient.segments.size()) + "\n";
+    for (const GgrSegment& s : gradient.segments) {
+        for (double value : {s.left, s.middle, s.right}) text += decimal(value) + " ";
+        for (const GgrColor* color : {&s.leftColor, &s.rightColor}) {
+            for (double channel : *color) text += decimal(channel) + " ";
+        }
+        text += std::to_string(static_cast<int>(s.blend)) + " " +
+                std::to_string(static_cast<int>(s.coloring)) + "\n";
+    }
+    return text;
 }
 
 }  // namespace nql::io

@@ -39,6 +39,9 @@ struct GgrGradient {
 
 // `fileName` is only used in messages.
 doc::Result<GgrGradient, FileError> parseGgr(std::string_view text, std::string_view fileName);
+// The file's text: "GIMP Gradient", the name, the count and one line per segment, numbers as the
+// shortest decimals that read back as the same single-precision values.
+std::string formatGgr(const GgrGradient& gradient);
 
 // How far from the left colour to the right one a segment is at `position` (left..right): 0..1
 // by its blending curve.

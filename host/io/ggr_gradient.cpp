@@ -38,9 +38,12 @@ class StopMaker {
             end(s.right, s.rightColor);
             return;
         }
+        // A middle written at exactly 13 % or 87 % may read back a rounding step outside.
+        constexpr double kSlack = 1e-6;
         if (s.blend == GgrBlend::linear && s.coloring == GgrColoring::rgb &&
-            middle >= doc::minMidPoint / 100 && middle <= doc::maxMidPoint / 100) {
-            stops_.back().midPoint = static_cast<float>(middle * 100);
+            middle >= doc::minMidPoint / 100 - kSlack && middle <= doc::maxMidPoint / 100 + kSlack) {
+            stops_.back().midPoint = std::clamp(static_cast<float>(middle * 100), doc::minMidPoint,
+                                                doc::maxMidPoint);
             end(s.right, s.rightColor);
             return;
         }

@@ -4,6 +4,13 @@
 
 namespace nql::io {
 
+void cutUtf8(std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return;
+    size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    text.resize(cut);
+}
+
 std::string importedName(std::string_view text, std::string_view fallback) {
     constexpr size_t maxBytes = 255;
     std::string name;
@@ -13,12 +20,7 @@ std::string importedName(std::string_view text, std::string_view fallback) {
         // In text that is not UTF-8, only the ASCII characters are known for what they are.
         name += byte < 0x20 || byte == 0x7f ? ' ' : (!utf8 && byte >= 0x80 ? '?' : c);
     }
-    if (name.size() > maxBytes) {
-        size_t cut = maxBytes;
-        // Not inside a character of several bytes.
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xc0) == 0x80) --cut;
-        name.resize(cut);
-    }
+    cutUtf8(name, maxBytes);
     const size_t first = name.find_first_not_of(' ');
     if (first == std::string::npos) return std::string(fallback);
     name.erase(0, first);

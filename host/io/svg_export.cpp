@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "host/io/blend_mode_names.h"
 #include "host/io/replace_file.h"
+#include "host/io/svg_metadata.h"
+#include "host/io/xml_text.h"
 #include "host/paint/paint_layers.h"
 
 namespace nql::io {
@@ -22,36 +25,11 @@ std::string num(double value) {
     return std::string(text, result.ptr);
 }
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default:
-                // Characters XML cannot carry become a blank.
-                out += (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') ? ' ' : c;
-        }
-    }
-    return out;
-}
-
 std::string hexColor(const paint::Rgba& color) {
     char text[8];
     auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
     std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b));
     return text;
-}
-
-const char* blendName(int32_t mode) {
-    static constexpr const char* kNames[16] = {
-        "normal",  "multiply",   "screen",    "overlay", "soft-light",  "hard-light",
-        "color-dodge", "color-burn", "darken", "lighten", "difference", "exclusion",
-        "hue",     "saturation", "color",     "luminosity"};
-    return mode >= 0 && mode < 16 ? kNames[mode] : "normal";
 }
 
 std::string pathData(const doc::Path& path) {
@@ -99,7 +77,7 @@ public:
 private:
     std::string artGroup(const doc::Path& path, size_t number) {
         std::string group = "<g id=\"art-" + std::to_string(number) + "\" style=\"isolation:isolate";
-        if (path.blendMode != 0) group += ";mix-blend-mode:" + std::string(blendName(path.blendMode));
+        if (path.blendMode != 0) group += ";mix-blend-mode:" + std::string(blendModeName(path.blendMode));
         group += "\"";
         if (path.opacity < 1) group += " opacity=\"" + num(std::max(0.0f, path.opacity)) + "\"";
         if (path.hidden) group += " visibility=\"hidden\"";
@@ -117,7 +95,7 @@ private:
                 group += " fill=\"" + paintRef + "\"";
             }
             if (layer.blendMode.value_or(0) != 0) {
-                group += " style=\"mix-blend-mode:" + std::string(blendName(*layer.blendMode)) + "\"";
+                group += " style=\"mix-blend-mode:" + std::string(blendModeName(*layer.blendMode)) + "\"";
             }
             if (layer.opacity < 1) group += " opacity=\"" + num(std::max(0.0f, layer.opacity)) + "\"";
             group += "/>\n";
@@ -156,7 +134,7 @@ private:
         const std::string id = "gradient-" + std::to_string(++gradients_);
         const doc::Matrix& m = placement.matrix;
         std::string element = placement.radial ? "<radialGradient" : "<linearGradient";
-        element += " id=\"" + id + "\" data-name=\"" + escaped(placement.gradient->name) +
+        element += " id=\"" + id + "\" data-name=\"" + xmlEscaped(placement.gradient->name) +
                    "\" gradientUnits=\"userSpaceOnUse\"";
         if (placement.radial) {
             element += " cx=\"" + num(placement.center.x) + "\" cy=\"" + num(placement.center.y) +
@@ -189,7 +167,8 @@ private:
 }  // namespace
 
 std::string formatSvg(const doc::Document& document, const SvgOptions& options) {
-    return SvgWriter(document, options).write();
+    std::string svg = SvgWriter(document, options).write();
+    return options.keepDocument ? withKeptDocument(std::move(svg), document) : svg;
 }
 
 std::optional<std::string> writeSvgFile(const doc::Document& document,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/io/replace_file.h"
+#include "host/render/cairo_bytes.h"
 
 namespace nql::render {
 
@@ -136,17 +137,6 @@ void drawPath(cairo_t* cr, const doc::Document& document, const doc::Path& path)
     cairo_set_operator(cr, operatorOf(path.blendMode));
     cairo_paint_with_alpha(cr, std::clamp(path.opacity, 0.0f, 1.0f));
     cairo_restore(cr);
-}
-
-// Cairo hands a picture out in pieces; they are kept in memory until the file is written whole.
-// No exception may cross cairo's C frames.
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    try {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    } catch (const std::bad_alloc&) {
-        return CAIRO_STATUS_NO_MEMORY;
-    }
 }
 
 }  // namespace

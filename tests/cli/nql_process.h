@@ -1,10 +1,14 @@
 // Running the built nql command as a user does, for the command-line tests.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace nql::testing {
@@ -14,8 +18,9 @@ struct NqlOutcome {
     std::string output;  // standard output and standard error together
 };
 
-inline NqlOutcome runNql(const std::string& arguments) {
-    const std::string command = std::string(NQL_BUILT_BIN) + " " + arguments + " 2>&1";
+// A shell command line, its error stream joined to its output.
+inline NqlOutcome runNqlShell(const std::string& line) {
+    const std::string command = line + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return {-1, "cannot start " + command};
     std::string output;
@@ -24,5 +29,29 @@ inline NqlOutcome runNql(const std::string& arguments) {
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
+
+inline NqlOutcome runNql(const std::string& arguments) {
+    return runNqlShell(std::string(NQL_BUILT_BIN) + " " + arguments);
+}
+
+inline std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A fresh folder for each test, since CTest runs the tests side by side.
+struct CommandFolderTest : ::testing::Test {
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("nql_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    std::string file(const std::string& name) const { return (folder / name).string(); }
+};
 
 }  // namespace nql::testing

@@ -16,6 +16,12 @@ namespace {
 
 using paint::GradientPlacement;
 
+// The SVG as other programs draw it, without the document kept in its metadata, so that what
+// comes back is what the drawing holds.
+std::string drawnSvg(const doc::Document& document) {
+    return formatSvg(document, {.keepDocument = false});
+}
+
 // Every gradient layer the document paints, bottom first.
 std::vector<GradientPlacement> gradientLayers(const doc::Document& document) {
     std::vector<GradientPlacement> layers;
@@ -53,7 +59,7 @@ void expectSameStops(const doc::Gradient& actual, const doc::Gradient& expected)
 }
 
 void expectSameGradients(const doc::Document& original) {
-    auto read = parseSvgDocument(formatSvg(original), "round-trip.svg");
+    auto read = parseSvgDocument(drawnSvg(original), "round-trip.svg");
     ASSERT_TRUE(read) << read.error().message;
     EXPECT_THAT(read->warnings, ::testing::IsEmpty()) << testing::joined(read->warnings);
     const auto expected = gradientLayers(original);
@@ -157,7 +163,7 @@ TEST(RoundTripTest, EveryKindOfGradientPlacementComesBack) {
 
 TEST(RoundTripTest, PathsComeBackAtTheirOwnCoordinates) {
     const doc::Document original = variedDocument();
-    auto read = parseSvgDocument(formatSvg(original), "round-trip.svg");
+    auto read = parseSvgDocument(drawnSvg(original), "round-trip.svg");
     ASSERT_TRUE(read);
     const auto paths = testing::pathsOf(read->document);
     // The second path keeps its fill and stroke together; the styled path's two fields come
@@ -181,7 +187,7 @@ TEST(RoundTripTest, HiddenArtComesBackHidden) {
     }
     hidden.hidden = true;
     ASSERT_TRUE(original.addPath(hidden));
-    const std::string svg = formatSvg(original);
+    const std::string svg = drawnSvg(original);
     auto svgElement = [](const std::string& text) {
         const size_t start = text.find("<svg");
         return text.substr(start, text.find('\n', start) - start);

@@ -5,6 +5,7 @@
 #include "host/io/imported_name.h"
 #include "host/io/svg_import/svg_gradient_stops.h"
 #include "host/io/svg_import/svg_gradients.h"
+#include "host/io/svg_import/svg_kept_document.h"
 #include "host/io/svg_import/svg_length.h"
 #include "host/io/svg_import/svg_number_reader.h"
 #include "host/io/svg_import/svg_shape_reader.h"
@@ -70,6 +71,10 @@ doc::Result<SvgImport, FileError> parseSvgDocument(std::string_view text, std::s
     auto xml = svg::parseSvgXml(text, fileName, warnings);
     if (!xml) return xml.error();
     const pugi::xml_node root = xml->root;
+    if (std::optional<doc::Document> kept = svg::keptDocument(text, root, warnings)) {
+        if (options.selectIds) svg::selectKeptArt(*kept, *options.selectIds, warnings);
+        return SvgImport{std::move(*kept), warnings.lines()};
+    }
 
     // Percentages count from the viewBox, else the width and height, else 100 by 100.
     svg::Viewport viewport;
