@@ -362,7 +362,11 @@ std::optional<Reply> Studio::setFill(const nlohmann::json& request) {
 
 const std::string& Studio::currentSvg() {
     if (svgRevision_ != revision_) {
-        svg_ = io::formatSvg(session_.document());
+        // The picture only: the page draws it after every preview, and a download of the SVG
+        // (GET /api/document?format=svg) keeps the document as nql writes it.
+        io::SvgOptions picture;
+        picture.keepDocument = false;
+        svg_ = io::formatSvg(session_.document(), picture);
         svgRevision_ = revision_;
     }
     return svg_;
