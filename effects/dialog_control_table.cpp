@@ -4,15 +4,7 @@
 
 namespace {
 
-constexpr SpinEditRow intSpin(int32_t id, DialogRect bounds, uint16_t field, float minimum,
-                              float maximum) {
-    return {id, bounds, SpinKind::integer, field, minimum, maximum};
-}
-
-constexpr SpinEditRow realSpin(int32_t id, DialogRect bounds, uint16_t field, float minimum,
-                               float maximum) {
-    return {id, bounds, SpinKind::real, field, minimum, maximum};
-}
+using P = EffectsParams;
 
 // The value column of the pages: spin edits 20 high, one row every 22 units from the top.
 constexpr DialogRect valueAt(int32_t top) {
@@ -23,14 +15,6 @@ constexpr DialogRect secondValueAt(int32_t top) {
 }
 constexpr DialogRect captionAt(int32_t top) {
     return {10, top, 148, top + 20};
-}
-
-template <class Row, size_t N>
-const Row* rowWithId(const Row (&rows)[N], int32_t id) {
-    for (const Row& row : rows) {
-        if (row.id == id) return &row;
-    }
-    return nullptr;
 }
 
 constexpr const char* kPresetEntries[] = {
@@ -85,48 +69,48 @@ static_assert(std::size(kStopsEntries) == kStopFamilyCount);
 }  // namespace
 
 const SpinEditRow kSpinEdits[42] = {
-    realSpin(21, valueAt(60), EFFECTS_FIELD(colorsValue[0]), -500, 500),
-    realSpin(22, valueAt(82), EFFECTS_FIELD(colorsValue[1]), -500, 500),
-    realSpin(23, valueAt(104), EFFECTS_FIELD(colorsValue[2]), -500, 500),
-    realSpin(24, valueAt(126), EFFECTS_FIELD(colorsValue[3]), -500, 500),
-    realSpin(kViewZoomSpinEditId, {420, 270, 480, 290}, EFFECTS_FIELD(viewZoom), 1, 500),
-    realSpin(25, valueAt(60), EFFECTS_FIELD(invertValue[0]), -500, 500),
-    realSpin(26, valueAt(82), EFFECTS_FIELD(invertValue[1]), -500, 500),
-    realSpin(27, valueAt(104), EFFECTS_FIELD(invertValue[2]), -500, 500),
-    realSpin(28, valueAt(126), EFFECTS_FIELD(invertValue[3]), -500, 500),
-    realSpin(29, valueAt(60), EFFECTS_FIELD(lightPercent), 0, 600),
-    intSpin(30, valueAt(60), EFFECTS_FIELD(lineCount), 2, 400),
-    realSpin(31, valueAt(82), EFFECTS_FIELD(minimumStop), 0, 100),
-    realSpin(32, valueAt(104), EFFECTS_FIELD(maximumStop), 0, 100),
-    intSpin(34, valueAt(60), EFFECTS_FIELD(maxStops), 2, 100),
-    realSpin(35, valueAt(82), EFFECTS_FIELD(colorSpread), 0, 1000),
-    realSpin(36, valueAt(104), EFFECTS_FIELD(rampGap), 0, 100),
-    realSpin(37, valueAt(60), EFFECTS_FIELD(replaceValue[0]), -500, 500),
-    realSpin(38, valueAt(82), EFFECTS_FIELD(replaceValue[1]), -500, 500),
-    realSpin(39, valueAt(104), EFFECTS_FIELD(replaceValue[2]), -500, 500),
-    realSpin(40, valueAt(126), EFFECTS_FIELD(replaceValue[3]), -500, 500),
-    realSpin(41, valueAt(148), EFFECTS_FIELD(addToValue), -500, 500),
-    realSpin(42, valueAt(60), EFFECTS_FIELD(shiftStops), -200, 200),
-    realSpin(4, valueAt(60), EFFECTS_FIELD(angle), -360, 360),
-    realSpin(5, valueAt(82), EFFECTS_FIELD(length), -500, 3000),
-    realSpin(6, valueAt(104), EFFECTS_FIELD(originH), -3000, 3000),
-    realSpin(7, secondValueAt(104), EFFECTS_FIELD(originV), -3000, 3000),
-    realSpin(10, valueAt(126), EFFECTS_FIELD(hiliteAngle), -360, 360),
-    realSpin(11, secondValueAt(126), EFFECTS_FIELD(hiliteLength), 0, 100),
-    realSpin(12, valueAt(148), EFFECTS_FIELD(matrix[0]), -1000, 1000),
-    realSpin(13, secondValueAt(148), EFFECTS_FIELD(matrix[1]), -1000, 1000),
-    realSpin(14, valueAt(170), EFFECTS_FIELD(matrix[2]), -1000, 1000),
-    realSpin(15, secondValueAt(170), EFFECTS_FIELD(matrix[3]), -1000, 1000),
-    realSpin(16, valueAt(192), EFFECTS_FIELD(matrix[4]), -1000, 1000),
-    realSpin(17, secondValueAt(192), EFFECTS_FIELD(matrix[5]), -1000, 1000),
-    intSpin(18, valueAt(60), EFFECTS_FIELD(skipCount), 0, 40),
-    intSpin(19, valueAt(82), EFFECTS_FIELD(createCount), 1, 40),
-    realSpin(20, valueAt(104), EFFECTS_FIELD(randomApply), 0, 100),
-    realSpin(43, valueAt(126), EFFECTS_FIELD(interpolate), -1, 100),
-    realSpin(8, valueAt(170), EFFECTS_FIELD(jitter), 0, 500),
-    realSpin(9, valueAt(192), EFFECTS_FIELD(midpointBlur), -100, 100),
-    realSpin(33, valueAt(214), EFFECTS_FIELD(lineZoom), 1, 100),
-    realSpin(45, valueAt(236), EFFECTS_FIELD(fade), -1, 100),
+    {21, valueAt(60), element<&P::colorsValue, 0>, -500, 500},
+    {22, valueAt(82), element<&P::colorsValue, 1>, -500, 500},
+    {23, valueAt(104), element<&P::colorsValue, 2>, -500, 500},
+    {24, valueAt(126), element<&P::colorsValue, 3>, -500, 500},
+    {kViewZoomSpinEditId, {420, 270, 480, 290}, field<&P::viewZoom>, 1, 500},
+    {25, valueAt(60), element<&P::invertValue, 0>, -500, 500},
+    {26, valueAt(82), element<&P::invertValue, 1>, -500, 500},
+    {27, valueAt(104), element<&P::invertValue, 2>, -500, 500},
+    {28, valueAt(126), element<&P::invertValue, 3>, -500, 500},
+    {29, valueAt(60), field<&P::lightPercent>, 0, 600},
+    {30, valueAt(60), field<&P::lineCount>, 2, 400},
+    {31, valueAt(82), field<&P::minimumStop>, 0, 100},
+    {32, valueAt(104), field<&P::maximumStop>, 0, 100},
+    {34, valueAt(60), field<&P::maxStops>, 2, 100},
+    {35, valueAt(82), field<&P::colorSpread>, 0, 1000},
+    {36, valueAt(104), field<&P::rampGap>, 0, 100},
+    {37, valueAt(60), element<&P::replaceValue, 0>, -500, 500},
+    {38, valueAt(82), element<&P::replaceValue, 1>, -500, 500},
+    {39, valueAt(104), element<&P::replaceValue, 2>, -500, 500},
+    {40, valueAt(126), element<&P::replaceValue, 3>, -500, 500},
+    {41, valueAt(148), field<&P::addToValue>, -500, 500},
+    {42, valueAt(60), field<&P::shiftStops>, -200, 200},
+    {4, valueAt(60), field<&P::angle>, -360, 360},
+    {5, valueAt(82), field<&P::length>, -500, 3000},
+    {6, valueAt(104), field<&P::originH>, -3000, 3000},
+    {7, secondValueAt(104), field<&P::originV>, -3000, 3000},
+    {10, valueAt(126), field<&P::hiliteAngle>, -360, 360},
+    {11, secondValueAt(126), field<&P::hiliteLength>, 0, 100},
+    {12, valueAt(148), element<&P::matrix, 0>, -1000, 1000},
+    {13, secondValueAt(148), element<&P::matrix, 1>, -1000, 1000},
+    {14, valueAt(170), element<&P::matrix, 2>, -1000, 1000},
+    {15, secondValueAt(170), element<&P::matrix, 3>, -1000, 1000},
+    {16, valueAt(192), element<&P::matrix, 4>, -1000, 1000},
+    {17, secondValueAt(192), element<&P::matrix, 5>, -1000, 1000},
+    {18, valueAt(60), field<&P::skipCount>, 0, 40},
+    {19, valueAt(82), field<&P::createCount>, 1, 40},
+    {20, valueAt(104), field<&P::randomApply>, 0, 100},
+    {43, valueAt(126), field<&P::interpolate>, -1, 100},
+    {8, valueAt(170), field<&P::jitter>, 0, 500},
+    {9, valueAt(192), field<&P::midpointBlur>, -100, 100},
+    {33, valueAt(214), field<&P::lineZoom>, 1, 100},
+    {45, valueAt(236), field<&P::fade>, -1, 100},
 };
 
 const TextRow kTexts[25] = {
@@ -146,15 +130,15 @@ const TextRow kTexts[25] = {
 };
 
 const PopupRow kPopups[4] = {
-    {kPresetPopupId, {400, 170, 480, 190}, EFFECTS_FIELD(presetIndex), kPresetEntries},
-    {kEffectPopupId, {10, 270, 250, 290}, EFFECTS_FIELD(effect), kEffectEntries},
-    {kAveragePopupId, {10, 90, 160, 110}, EFFECTS_FIELD(averagePreset), kAverageEntries},
-    {kStopsPopupId, {10, 140, 160, 160}, EFFECTS_FIELD(stopsToAdd), kStopsEntries},
+    {kPresetPopupId, {400, 170, 480, 190}, field<&P::presetIndex>, kPresetEntries},
+    {kEffectPopupId, {10, 270, 250, 290}, field<&P::effect>, kEffectEntries},
+    {kAveragePopupId, {10, 90, 160, 110}, field<&P::averagePreset>, kAverageEntries},
+    {kStopsPopupId, {10, 140, 160, 160}, field<&P::stopsToAdd>, kStopsEntries},
 };
 
 const int32_t kPopupFillOrder[4] = {kPresetPopupId, kAveragePopupId, kStopsPopupId, kEffectPopupId};
 
-const PickButtonRow kPickButtons[8] = {
+const PickButtonRow<PickValue> kPickButtons[8] = {
     {200, {250, 170, 270, 190}, 8, PickValue::fifthOfX},
     {201, {250, 192, 270, 212}, 9, PickValue::midpointOfX},
     {202, {250, 60, 270, 80}, 4, PickValue::angleToCentre},
@@ -174,53 +158,53 @@ const PushButtonRow kPushButtons[4] = {
 };
 
 const FlagRow kCheckBoxes[39] = {
-    {kPreviewCheckBoxId, {400, 130, 480, 143}, "Preview", EFFECTS_FIELD(preview)},
-    {66, {154, 194, 167, 207}, nullptr, EFFECTS_FIELD(applyMidpointBlur)},
-    {85, {154, 60, 167, 73}, nullptr, EFFECTS_FIELD(invertChannel[0])},
-    {86, {154, 82, 167, 95}, nullptr, EFFECTS_FIELD(invertChannel[1])},
-    {87, {154, 104, 167, 117}, nullptr, EFFECTS_FIELD(invertChannel[2])},
-    {88, {154, 126, 167, 139}, nullptr, EFFECTS_FIELD(invertChannel[3])},
-    {55, {10, 60, 150, 74}, "Angle [R]", EFFECTS_FIELD(randomAngle)},
-    {56, {10, 76, 150, 90}, "Length [R]", EFFECTS_FIELD(randomLength)},
-    {59, {10, 92, 150, 106}, "Horizontal [R]", EFFECTS_FIELD(randomHorizontal)},
-    {60, {10, 108, 150, 122}, "Vertical [R]", EFFECTS_FIELD(randomVertical)},
-    {61, {10, 124, 150, 138}, "Hilite angle [R]", EFFECTS_FIELD(randomHiliteAngle)},
-    {62, {10, 140, 150, 154}, "Hilite length [R]", EFFECTS_FIELD(randomHiliteLength)},
-    {63, {10, 156, 150, 170}, "Matrix [R]", EFFECTS_FIELD(randomMatrix)},
-    {57, {155, 60, 250, 74}, "Opacity [R]", EFFECTS_FIELD(randomOpacity)},
-    {58, {155, 77, 250, 91}, "Blend [R]", EFFECTS_FIELD(randomBlend)},
-    {98, {155, 94, 250, 108}, "Swatch", EFFECTS_FIELD(useSwatch)},
-    {69, {10, 60, 340, 74}, "Add original angle", EFFECTS_FIELD(addOriginalAngle)},
-    {70, {10, 77, 340, 91}, "Add original length", EFFECTS_FIELD(addOriginalLength)},
-    {75, {10, 94, 340, 108}, "Add original hilite angle", EFFECTS_FIELD(addOriginalHiliteAngle)},
-    {76, {10, 111, 340, 125}, "Add original hilite length", EFFECTS_FIELD(addOriginalHiliteLength)},
-    {71, {10, 128, 340, 142}, "Acc. angle/path", EFFECTS_FIELD(accumulateAngle)},
-    {72, {10, 145, 340, 159}, "Acc. length/path", EFFECTS_FIELD(accumulateLength)},
-    {73, {10, 162, 340, 176}, "Acc. origin(h)/path", EFFECTS_FIELD(accumulateOriginH)},
-    {74, {10, 179, 340, 191}, "Acc. origin(v)/path", EFFECTS_FIELD(accumulateOriginV)},
-    {77, {10, 194, 340, 208}, "Acc. hilite angle/path", EFFECTS_FIELD(accumulateHiliteAngle)},
-    {78, {10, 211, 340, 225}, "Acc. hilite length/path", EFFECTS_FIELD(accumulateHiliteLength)},
-    {89, {155, 111, 300, 125}, "Wrap color", EFFECTS_FIELD(colorsWrap)},
-    {90, {155, 128, 300, 142}, "Color [R]", EFFECTS_FIELD(colorsRandom)},
-    {91, {155, 111, 300, 125}, "Add midpoint", EFFECTS_FIELD(addMidpoint)},
-    {92, {155, 111, 300, 125}, "Limit /Color", EFFECTS_FIELD(limitColor)},
-    {94, {154, 60, 167, 73}, nullptr, EFFECTS_FIELD(replaceChannel[0])},
-    {95, {154, 82, 167, 95}, nullptr, EFFECTS_FIELD(replaceChannel[1])},
-    {96, {154, 104, 167, 117}, nullptr, EFFECTS_FIELD(replaceChannel[2])},
-    {97, {154, 126, 167, 139}, nullptr, EFFECTS_FIELD(replaceChannel[3])},
-    {93, {155, 111, 300, 125}, "Wrap color", EFFECTS_FIELD(replaceWrap)},
-    {64, {154, 60, 167, 74}, nullptr, EFFECTS_FIELD(applyAngle)},
-    {65, {154, 81, 167, 95}, nullptr, EFFECTS_FIELD(applyLength)},
-    {67, {154, 127, 167, 141}, nullptr, EFFECTS_FIELD(applyHilite)},
-    {68, {154, 171, 167, 185}, nullptr, EFFECTS_FIELD(applyMatrix)},
+    {kPreviewCheckBoxId, {400, 130, 480, 143}, "Preview", field<&P::preview>},
+    {66, {154, 194, 167, 207}, nullptr, field<&P::applyMidpointBlur>},
+    {85, {154, 60, 167, 73}, nullptr, element<&P::invertChannel, 0>},
+    {86, {154, 82, 167, 95}, nullptr, element<&P::invertChannel, 1>},
+    {87, {154, 104, 167, 117}, nullptr, element<&P::invertChannel, 2>},
+    {88, {154, 126, 167, 139}, nullptr, element<&P::invertChannel, 3>},
+    {55, {10, 60, 150, 74}, "Angle [R]", field<&P::randomAngle>},
+    {56, {10, 76, 150, 90}, "Length [R]", field<&P::randomLength>},
+    {59, {10, 92, 150, 106}, "Horizontal [R]", field<&P::randomHorizontal>},
+    {60, {10, 108, 150, 122}, "Vertical [R]", field<&P::randomVertical>},
+    {61, {10, 124, 150, 138}, "Hilite angle [R]", field<&P::randomHiliteAngle>},
+    {62, {10, 140, 150, 154}, "Hilite length [R]", field<&P::randomHiliteLength>},
+    {63, {10, 156, 150, 170}, "Matrix [R]", field<&P::randomMatrix>},
+    {57, {155, 60, 250, 74}, "Opacity [R]", field<&P::randomOpacity>},
+    {58, {155, 77, 250, 91}, "Blend [R]", field<&P::randomBlend>},
+    {98, {155, 94, 250, 108}, "Swatch", field<&P::useSwatch>},
+    {69, {10, 60, 340, 74}, "Add original angle", field<&P::addOriginalAngle>},
+    {70, {10, 77, 340, 91}, "Add original length", field<&P::addOriginalLength>},
+    {75, {10, 94, 340, 108}, "Add original hilite angle", field<&P::addOriginalHiliteAngle>},
+    {76, {10, 111, 340, 125}, "Add original hilite length", field<&P::addOriginalHiliteLength>},
+    {71, {10, 128, 340, 142}, "Acc. angle/path", field<&P::accumulateAngle>},
+    {72, {10, 145, 340, 159}, "Acc. length/path", field<&P::accumulateLength>},
+    {73, {10, 162, 340, 176}, "Acc. origin(h)/path", field<&P::accumulateOriginH>},
+    {74, {10, 179, 340, 191}, "Acc. origin(v)/path", field<&P::accumulateOriginV>},
+    {77, {10, 194, 340, 208}, "Acc. hilite angle/path", field<&P::accumulateHiliteAngle>},
+    {78, {10, 211, 340, 225}, "Acc. hilite length/path", field<&P::accumulateHiliteLength>},
+    {89, {155, 111, 300, 125}, "Wrap color", field<&P::colorsWrap>},
+    {90, {155, 128, 300, 142}, "Color [R]", field<&P::colorsRandom>},
+    {91, {155, 111, 300, 125}, "Add midpoint", field<&P::addMidpoint>},
+    {92, {155, 111, 300, 125}, "Limit /Color", field<&P::limitColor>},
+    {94, {154, 60, 167, 73}, nullptr, element<&P::replaceChannel, 0>},
+    {95, {154, 82, 167, 95}, nullptr, element<&P::replaceChannel, 1>},
+    {96, {154, 104, 167, 117}, nullptr, element<&P::replaceChannel, 2>},
+    {97, {154, 126, 167, 139}, nullptr, element<&P::replaceChannel, 3>},
+    {93, {155, 111, 300, 125}, "Wrap color", field<&P::replaceWrap>},
+    {64, {154, 60, 167, 74}, nullptr, field<&P::applyAngle>},
+    {65, {154, 81, 167, 95}, nullptr, field<&P::applyLength>},
+    {67, {154, 127, 167, 141}, nullptr, field<&P::applyHilite>},
+    {68, {154, 171, 167, 185}, nullptr, field<&P::applyMatrix>},
 };
 
 // Made one after another, so the host treats the four as one group.
 const FlagRow kRadioButtons[4] = {
-    {180, {155, 160, 300, 174}, "Leave", EFFECTS_FIELD(typeLeave)},
-    {181, {155, 177, 300, 191}, "Radial", EFFECTS_FIELD(typeRadial)},
-    {182, {155, 194, 300, 208}, "Linear", EFFECTS_FIELD(typeLinear)},
-    {183, {155, 211, 300, 225}, "Random", EFFECTS_FIELD(typeRandom)},
+    {180, {155, 160, 300, 174}, "Leave", field<&P::typeLeave>},
+    {181, {155, 177, 300, 191}, "Radial", field<&P::typeRadial>},
+    {182, {155, 194, 300, 208}, "Linear", field<&P::typeLinear>},
+    {183, {155, 211, 300, 225}, "Random", field<&P::typeRandom>},
 };
 
 const PageRow kPages[5] = {
@@ -238,9 +222,13 @@ const PageRow& pageRow(int32_t activePage) {
     return kPages[0];
 }
 
+const DialogPlace kEffectsPlace = {field<&P::dialogLeft>, field<&P::dialogTop>,
+                                   field<&P::dialogRight>, field<&P::dialogBottom>,
+                                   field<&P::dialogBoundsValid>};
+
 const SpinEditRow* spinEditRow(int32_t id) {
-    return rowWithId(kSpinEdits, id);
+    return rowWithId<SpinEditRow>(kSpinEdits, id);
 }
 const PopupRow* popupRow(int32_t id) {
-    return rowWithId(kPopups, id);
+    return rowWithId<PopupRow>(kPopups, id);
 }

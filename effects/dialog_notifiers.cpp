@@ -2,14 +2,15 @@
 #include "effects/dialog_procs.h"
 #include "effects/dialog_tables.h"
 #include "effects/effects_engine.h"
+#include "shell/dialog_controls.h"
 #include "shell/suites.h"
 
 namespace {
 
 // Each switched row follows its flag, on whichever page its controls are.
-void applyRowSwitches(DialogRef dialog, const EffectsParams& p) {
+void applyRowSwitches(DialogRef dialog, EffectsParams& p) {
     for (const RowSwitch& row : kRowSwitches) {
-        const int32_t enabled = fieldAt<int32_t>(p, row.flag);
+        const int32_t enabled = row.flag(&p);
         for (int32_t id : row.ids) sItem->enable(sDialog->getItem(dialog, id), enabled);
     }
 }
@@ -18,15 +19,16 @@ void applyRowSwitches(DialogRef dialog, const EffectsParams& p) {
 
 void onControlChanged(ItemRef item, NotifierRef notifier) {
     const DialogRef dialog = sItem->getDialog(item);
-    EffectsParams& p = paramsOfItem(item);
+    EffectsParams* block = paramsOfItem(item);
+    if (block == nullptr) return;
+    EffectsParams& p = *block;
     sItem->defaultNotify(item, notifier);  // a check box, radio button or popup takes its input
     p.finalRun = 0;
     readControlsIntoParams(dialog, p);
     applyRowSwitches(dialog, p);
     if (p.shownEffect != p.effect) {
         // The page button lays out the active page again, now for the new effect.
-        sItem->sendNotify(sDialog->getItem(dialog, pageRow(p.activePage).buttonId),
-                          kUserChangedNotifier);
+        notifyControl(dialog, pageRow(p.activePage).buttonId);
     }
     if (p.preview == 1) {
         p.previewBuilt = 1;
@@ -38,23 +40,16 @@ void onControlChanged(ItemRef item, NotifierRef notifier) {
 
 void onOkButton(ItemRef item, NotifierRef notifier) {
     const DialogRef dialog = sItem->getDialog(item);
-    EffectsParams& p = paramsOfItem(item);
+    EffectsParams* p = paramsOfItem(item);
     sItem->defaultNotify(item, notifier);  // ends the dialog with 1
-    DialogRect bounds{};
-    sDialog->getBoundsRect(dialog, &bounds);
-    p.dialogLeft = bounds.left;
-    p.dialogTop = bounds.top;
-    p.dialogRight = bounds.right;
-    p.dialogBottom = bounds.bottom;
-    p.dialogBoundsValid = 1;
+    if (p != nullptr) keepDialogPlace(dialog, kEffectsPlace, p);
 }
 
 void onViewZoomChanged(ItemRef item, NotifierRef notifier) {
-    EffectsParams& p = paramsOfItem(item);
+    EffectsParams* p = paramsOfItem(item);
     // The host commits a typed number only through the default handling; nothing previews.
     sItem->defaultNotify(item, notifier);
-    p.viewZoom = sItem->getRealValue(sDialog->getItem(sItem->getDialog(item), kViewZoomSpinEditId));
-    ViewRef view{0};
-    sDocumentView->getNthView(0, &view);
-    sDocumentView->setViewZoom(view, p.viewZoom * 0.01f);
+    if (p == nullptr) return;
+    p->viewZoom = sItem->getRealValue(item);
+    zoomFirstView(p->viewZoom);
 }

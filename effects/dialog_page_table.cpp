@@ -4,6 +4,8 @@
 
 namespace {
 
+using P = EffectsParams;
+
 // Controls not listed here (OK, Cancel, Shuffle, Tumble, Preview, the view zoom, the effect
 // and presets popups, the page buttons and their captions) are always shown.
 constexpr int32_t kStopsPage[] = {8, 9, 66, 125, 126, 200, 201};
@@ -69,9 +71,9 @@ const EffectGroup kEffectGroups[12] = {
 
 // The "+Origin" row has no switch, and of the pick buttons only the "Angle" row's is switched.
 const RowSwitch kRowSwitches[5] = {
-    {64, EFFECTS_FIELD(applyAngle), kAngleRow},
-    {65, EFFECTS_FIELD(applyLength), kLengthRow},
-    {67, EFFECTS_FIELD(applyHilite), kHiliteRow},
-    {68, EFFECTS_FIELD(applyMatrix), kMatrixRow},
-    {66, EFFECTS_FIELD(applyMidpointBlur), kMidpointBlurRow},
+    {64, field<&P::applyAngle>, kAngleRow},
+    {65, field<&P::applyLength>, kLengthRow},
+    {67, field<&P::applyHilite>, kHiliteRow},
+    {68, field<&P::applyMatrix>, kMatrixRow},
+    {66, field<&P::applyMidpointBlur>, kMidpointBlurRow},
 };

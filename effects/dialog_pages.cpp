@@ -2,41 +2,29 @@
 // the chosen effect; and the refresh that every bulk change ends with.
 #include "effects/dialog_procs.h"
 #include "effects/dialog_tables.h"
+#include "shell/dialog_controls.h"
 #include "shell/suites.h"
-
-namespace {
-
-void showAll(DialogRef dialog, std::span<const int32_t> ids, int32_t shown) {
-    for (int32_t id : ids) sItem->show(sDialog->getItem(dialog, id), shown);
-}
-
-}  // namespace
 
 void onPageButton(ItemRef item, NotifierRef) {
     const DialogRef dialog = sItem->getDialog(item);
-    EffectsParams& p = paramsOfItem(item);
+    EffectsParams* block = paramsOfItem(item);
+    if (block == nullptr) return;
+    EffectsParams& p = *block;
 
-    for (const PageRow& page : kPages) {
-        sItem->setFont(sDialog->getItem(dialog, page.captionId), kDefaultFont);
-    }
-    for (const PageRow& page : kPages) {
-        if (sDialog->getItem(dialog, page.buttonId) == item) {
-            p.activePage = page.page;
-            sItem->setFont(sDialog->getItem(dialog, page.captionId), kEmphasisedFont);
-        }
-    }
+    if (const int32_t chosen = choosePage(dialog, item, kPages)) p.activePage = chosen;
 
-    for (const EffectGroup& group : kEffectGroups) showAll(dialog, group.ids, 0);
+    for (const EffectGroup& group : kEffectGroups) showControls(dialog, group.ids, 0);
     for (const PageRow& page : kPages) {
-        showAll(dialog, pageControls(page.page), page.page == p.activePage ? 1 : 0);
+        showControls(dialog, pageControls(page.page), page.page == p.activePage ? 1 : 0);
     }
 
     const EntryRef chosen =
         sList->getSelectedEntry(sItem->getList(sDialog->getItem(dialog, kEffectPopupId)));
     if (chosen.id != 0) p.effect = sEntry->getId(chosen);
     for (const EffectGroup& group : kEffectGroups) {
-        if (group.effect == p.effect)
-            showAll(dialog, group.ids, group.page == p.activePage ? 1 : 0);
+        if (group.effect == p.effect) {
+            showControls(dialog, group.ids, group.page == p.activePage ? 1 : 0);
+        }
     }
 
     writeParamsToControls(dialog, p);
@@ -44,6 +32,5 @@ void onPageButton(ItemRef item, NotifierRef) {
 }
 
 void refreshActivePage(DialogRef dialog, const EffectsParams& params) {
-    const ItemRef first = sDialog->getItem(dialog, pageRow(params.activePage).firstControlId);
-    sItem->sendNotify(first, kUserChangedNotifier);
+    notifyControl(dialog, pageRow(params.activePage).firstControlId);
 }

@@ -20,17 +20,15 @@ int32_t onPickTrack(ItemRef item, TrackerRef tracker);
 void onPresetChosen(ItemRef item, NotifierRef notifier);
 void onTumble(ItemRef item, NotifierRef notifier);
 
-// The block of the dialog an item belongs to (the dialog's user data).
-EffectsParams& paramsOfItem(ItemRef item);
+// The block of the dialog an item belongs to (the dialog's user data); null when the host
+// answers no dialog or no block, and the notifier then leaves everything as it is.
+EffectsParams* paramsOfItem(ItemRef item);
 
 void readControlsIntoParams(DialogRef dialog, EffectsParams& params);
-// One spin edit from its field.
-struct SpinEditRow;
-void writeSpinEdit(ItemRef item, const SpinEditRow& row, const EffectsParams& params);
 // Every bound control from its field, except the view zoom and the presets and effect popups.
-void writeParamsToControls(DialogRef dialog, const EffectsParams& params);
+void writeParamsToControls(DialogRef dialog, EffectsParams& params);
 // Selects the effect popup's entry for `effect`.
-void showEffectInPopup(DialogRef dialog, const EffectsParams& params);
+void showEffectInPopup(DialogRef dialog, EffectsParams& params);
 // Notifies the active page's first value control, as if the user had changed it: the controls
 // are read back, the pages laid out if the effect changed, and the preview runs.
 void refreshActivePage(DialogRef dialog, const EffectsParams& params);

@@ -6,75 +6,30 @@
 #include "effects/dialog_procs.h"
 #include "effects/dialog_tables.h"
 #include "effects/selection_cache.h"
+#include "shell/dialog_controls.h"
 #include "shell/suites.h"
 
 namespace {
 
-ItemRef createControl(DialogRef dialog, int32_t id, const char* type, const DialogRect& bounds) {
-    ItemRef item{0};
-    sDialog->createItem(dialog, id, type, &bounds, nullptr, 0, &item);
-    return item;
-}
-
-void createSpinEdit(DialogRef dialog, const SpinEditRow& row, const EffectsParams& p) {
+// The range comes before the value, so a value outside it is clamped as it is set.
+void createSpinEdit(DialogRef dialog, const SpinEditRow& row, EffectsParams& p) {
     const ItemRef item = createControl(dialog, row.id, kSpinEditType, row.bounds);
-    if (row.kind == SpinKind::integer) {
-        sItem->setMinIntValue(item, static_cast<int32_t>(row.minimum));
-        sItem->setMaxIntValue(item, static_cast<int32_t>(row.maximum));
-    } else {
-        sItem->setMinRealValue(item, row.minimum);
-        sItem->setMaxRealValue(item, row.maximum);
-    }
-    writeSpinEdit(item, row, p);
-    sItem->setUnits(item, 0);
-    if (row.kind == SpinKind::real) sItem->setPrecision(item, 2);
+    setSpinEditRange(item, row);
+    writeSpinEdit(item, row, &p);
+    setSpinEditFormat(item, row);
     sItem->setNotifyProc(item,
                          row.id == kViewZoomSpinEditId ? onViewZoomChanged : onControlChanged);
-}
-
-void createText(DialogRef dialog, int32_t id, const DialogRect& bounds, const char* caption) {
-    sItem->setText(createControl(dialog, id, kTextStaticType, bounds), caption);
-}
-
-void createFlag(DialogRef dialog, const char* type, const FlagRow& row, const EffectsParams& p) {
-    const ItemRef item = createControl(dialog, row.id, type, row.bounds);
-    if (row.caption != nullptr) sItem->setText(item, row.caption);
-    sItem->setBooleanValue(item, fieldAt<int32_t>(p, row.field) != 0 ? 1 : 0);
-    sItem->setNotifyProc(item, onControlChanged);
-}
-
-void createPushButton(DialogRef dialog, const PushButtonRow& row) {
-    const ItemRef item = createControl(dialog, row.id, kTextPushButtonType, row.bounds);
-    sItem->setText(item, row.caption);
-    if (row.notify != nullptr) sItem->setNotifyProc(item, row.notify);
-}
-
-// Every entry at its position with the position as identifier, then the field's entry selected.
-void fillPopup(DialogRef dialog, const PopupRow& row, const EffectsParams& p) {
-    const ItemRef popup = sDialog->getItem(dialog, row.id);
-    const ListRef list = sItem->getList(popup);
-    const int32_t count = static_cast<int32_t>(row.entries.size());
-    for (int32_t position = 0; position < count; ++position) {
-        EntryRef entry{0};
-        sList->insertEntry(list, position, &entry);
-        sEntry->setText(entry, row.entries[position]);
-        sEntry->setId(entry, position);
-    }
-    const EntryRef chosen = sList->indexEntry(list, fieldAt<int32_t>(p, row.field));
-    if (chosen.id != 0) sEntry->select(chosen, 1);
-    if (row.id != kPresetPopupId) sItem->setNotifyProc(popup, onControlChanged);
 }
 
 }  // namespace
 
 NqlResult initEffectsDialog(DialogRef dialog) {
-    EffectsParams& p = *static_cast<EffectsParams*>(sDialog->getUserData(dialog));
+    auto* block = static_cast<EffectsParams*>(blockOfDialog(dialog));
+    if (block == nullptr) return kHostFailureCode;  // the dialog has nothing to show
+    EffectsParams& p = *block;
 
     // The saved rectangle gives the place; the size is always the dialog's own.
-    if (p.dialogBoundsValid != 0) {
-        const DialogRect saved = {p.dialogLeft, p.dialogTop, p.dialogRight, p.dialogBottom};
-        sDialog->setBoundsRect(dialog, &saved);
-    }
+    restoreDialogPlace(dialog, kEffectsPlace, &p);
     sDialog->setSize(dialog, kEffectsDialogWidth, kEffectsDialogHeight);
     // The pages are laid out afresh for whatever effect the block holds.
     p.shownEffect = kNoShownEffect;
@@ -85,13 +40,17 @@ NqlResult initEffectsDialog(DialogRef dialog) {
         const ItemRef popup = createControl(dialog, row.id, kPopupListType, row.bounds);
         if (row.id == kPresetPopupId) sItem->setNotifyProc(popup, onPresetChosen);
     }
-    for (const PickButtonRow& row : kPickButtons) {
+    for (const PickButtonRow<PickValue>& row : kPickButtons) {
         sItem->setTrackProc(createControl(dialog, row.id, kPicturePushButtonType, row.bounds),
                             onPickTrack);
     }
     for (const PushButtonRow& row : kPushButtons) createPushButton(dialog, row);
-    for (const FlagRow& row : kCheckBoxes) createFlag(dialog, kTextCheckBoxType, row, p);
-    for (const FlagRow& row : kRadioButtons) createFlag(dialog, kTextRadioButtonType, row, p);
+    for (const FlagRow& row : kCheckBoxes) {
+        createFlag(dialog, kTextCheckBoxType, row, &p, onControlChanged);
+    }
+    for (const FlagRow& row : kRadioButtons) {
+        createFlag(dialog, kTextRadioButtonType, row, &p, onControlChanged);
+    }
     for (const PageRow& page : kPages) {
         sItem->setNotifyProc(
             createControl(dialog, page.buttonId, kPicturePushButtonType, page.buttonBounds),
@@ -101,7 +60,10 @@ NqlResult initEffectsDialog(DialogRef dialog) {
         createText(dialog, page.captionId, page.captionBounds, page.caption);
     }
 
-    for (int32_t id : kPopupFillOrder) fillPopup(dialog, *popupRow(id), p);
+    for (int32_t id : kPopupFillOrder) {
+        fillPopup(dialog, *popupRow(id), &p);
+        if (id != kPresetPopupId) sItem->setNotifyProc(sDialog->getItem(dialog, id), onControlChanged);
+    }
 
     // Nothing enables OK again; the host keeps a disabled OK operable, so OK still applies.
     sItem->enable(sDialog->getItem(dialog, kOkItemId), 0);

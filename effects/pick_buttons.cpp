@@ -2,65 +2,45 @@
 // artwork point under the pointer, then the page is refreshed, which previews.
 #include "effects/dialog_procs.h"
 #include "effects/dialog_tables.h"
+#include "shell/dialog_controls.h"
 #include "shell/suites.h"
 
 namespace {
 
-const PickButtonRow* pickRowOf(DialogRef dialog, ItemRef item) {
-    for (const PickButtonRow& row : kPickButtons) {
-        if (sDialog->getItem(dialog, row.id) == item) return &row;
-    }
-    return nullptr;
-}
-
-// Degrees of the line from the picked point to the centre of the first view.
-float angleToViewCentre(const RealPoint& picked) {
-    ViewRef view{0};
-    sDocumentView->getNthView(0, &view);
-    RealPoint centre{0, 0};
-    sDocumentView->getViewCenter(view, &centre);
-    return sRealMath->radiansToDegrees(sRealMath->pointAngle(&picked, &centre));
-}
-
-float pickedValue(PickValue kind, const RealPoint& picked) {
+float pickedValue(PickValue kind, const PickedPoint& picked) {
     switch (kind) {
         case PickValue::fifthOfX:
-            return picked.h * 0.2f;
+            return picked.point.h * 0.2f;
         case PickValue::midpointOfX:
-            return 13.0f - picked.h * -0.06666667f;
+            return 13.0f - picked.point.h * -0.06666667f;
         case PickValue::angleToCentre:
             return angleToViewCentre(picked);
         case PickValue::x:
-            return picked.h;
+            return picked.point.h;
         case PickValue::fifthOfY:
-            return picked.v * 0.2f;
+            return picked.point.v * 0.2f;
     }
     return 0.0f;
 }
 
 void pick(DialogRef dialog, ItemRef item, TrackerRef tracker, EffectsParams& p) {
-    sItem->defaultTrack(item, tracker);
-    ViewPoint point{0, 0};
-    sTracker->getPoint(tracker, &point.h, &point.v);
-    ViewRef view{0};
-    sDocumentView->getNthView(0, &view);
-    RealPoint picked{0, 0};
-    sDocumentView->viewPointToArtworkPoint(view, &point, &picked);
-
-    const PickButtonRow* row = pickRowOf(dialog, item);
+    const PickedPoint picked = pickPoint(item, tracker);
+    const auto* row = pickButtonOf<PickValue>(dialog, item, kPickButtons);
     if (row == nullptr) return;
     const SpinEditRow& spin = *spinEditRow(row->spinEditId);
-    fieldAt<float>(p, spin.field) = pickedValue(row->value, picked);
+    if (spin.field.real == nullptr) return;  // every pick of this dialog gives a float
+    spin.field.real(&p) = pickedValue(row->value, picked);
     // The spin edit keeps the value within its range; the refresh stores what it shows.
-    writeSpinEdit(sDialog->getItem(dialog, spin.id), spin, p);
+    writeSpinEdit(sDialog->getItem(dialog, spin.id), spin, &p);
 }
 
 }  // namespace
 
 int32_t onPickTrack(ItemRef item, TrackerRef tracker) {
     const DialogRef dialog = sItem->getDialog(item);
-    EffectsParams& p = paramsOfItem(item);
-    if ((sTracker->getModifiers(tracker) & kTrackMouseDown) != 0) pick(dialog, item, tracker, p);
-    refreshActivePage(dialog, p);
+    EffectsParams* p = paramsOfItem(item);
+    if (p == nullptr) return 1;
+    if ((sTracker->getModifiers(tracker) & kTrackMouseDown) != 0) pick(dialog, item, tracker, *p);
+    refreshActivePage(dialog, *p);
     return 1;
 }

@@ -75,7 +75,9 @@ void applyPreset(int32_t preset, EffectsParams& p) {
 
 void onPresetChosen(ItemRef item, NotifierRef notifier) {
     const DialogRef dialog = sItem->getDialog(item);
-    EffectsParams& p = paramsOfItem(item);
+    EffectsParams* block = paramsOfItem(item);
+    if (block == nullptr) return;
+    EffectsParams& p = *block;
     sItem->defaultNotify(item, notifier);  // the popup takes the new selection
     const EntryRef chosen = sList->getSelectedEntry(sItem->getList(item));
     if (chosen.id != 0) p.presetIndex = sEntry->getId(chosen);

@@ -127,7 +127,9 @@ void drawTumble(EffectsParams& p, const ColorModelValues& color) {
 
 void onTumble(ItemRef item, NotifierRef notifier) {
     const DialogRef dialog = sItem->getDialog(item);
-    EffectsParams& p = paramsOfItem(item);
+    EffectsParams* block = paramsOfItem(item);
+    if (block == nullptr) return;
+    EffectsParams& p = *block;
     sItem->defaultNotify(item, notifier);
     const ColorModelValues color = documentColorValues();
     applyTumbleReset(p, color);

@@ -6,16 +6,6 @@ namespace {
 
 using P = TextureParams;
 
-constexpr SpinEditRow intSpin(int32_t id, DialogRect bounds, int32_t P::*field, float minimum,
-                              float maximum) {
-    return {id, bounds, field, nullptr, minimum, maximum};
-}
-
-constexpr SpinEditRow floatSpin(int32_t id, DialogRect bounds, float P::*field, float minimum,
-                                float maximum) {
-    return {id, bounds, nullptr, field, minimum, maximum};
-}
-
 // The Tweak page's two columns share each caption's top and bottom.
 constexpr DialogRect column1(int32_t top) {
     return {180, top, 240, top + 20};
@@ -29,62 +19,54 @@ constexpr DialogRect settingsBox(int32_t top) {
     return {10, top, 200, top + 14};
 }
 
-template <class Row, size_t N>
-const Row* rowWithId(const Row (&rows)[N], int32_t id) {
-    for (const Row& row : rows) {
-        if (row.id == id) return &row;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 const SpinEditRow kSpinEdits[42] = {
-    intSpin(8, {180, 60, 240, 80}, &P::lines1, 2, 200),
-    floatSpin(11, {180, 82, 240, 102}, &P::angle1, -360, 360),
-    floatSpin(12, {180, 104, 240, 124}, &P::length1, 0, 5000),
-    floatSpin(13, {180, 126, 240, 146}, &P::originX1, -4000, 4000),
-    floatSpin(14, {280, 126, 340, 146}, &P::originY1, -4000, 4000),
-    floatSpin(19, {180, 148, 240, 168}, &P::hiliteAngle1, -360, 360),
-    floatSpin(20, {280, 148, 340, 168}, &P::hiliteAmount1, 0, 100),
-    floatSpin(18, {180, 170, 240, 190}, &P::stopJitter1, 0, 400),
-    floatSpin(kViewZoomSpinEditId, {460, 295, 520, 315}, &P::viewZoom, 1, 500),
-    intSpin(24, {180, 60, 240, 80}, &P::lines2, 2, 200),
-    floatSpin(27, {180, 82, 240, 102}, &P::angle2, -360, 360),
-    floatSpin(28, {180, 104, 240, 124}, &P::length2, 0, 5000),
-    floatSpin(29, {180, 126, 240, 146}, &P::originX2, -4000, 4000),
-    floatSpin(30, {280, 126, 340, 146}, &P::originY2, -4000, 4000),
-    floatSpin(35, {180, 148, 240, 168}, &P::hiliteAngle2, -360, 360),
-    floatSpin(36, {280, 148, 340, 168}, &P::hiliteAmount2, 0, 100),
-    floatSpin(34, {180, 170, 240, 190}, &P::stopJitter2, 0, 400),
-    floatSpin(15, column1(60), &P::midpoint1, 13, 87),
-    floatSpin(31, column2(60), &P::midpoint2, 13, 87),
-    intSpin(16, column1(82), &P::skip1, 0, 40),
-    intSpin(32, column2(82), &P::skip2, 0, 40),
-    intSpin(17, column1(104), &P::create1, 1, 40),
-    intSpin(33, column2(104), &P::create2, 1, 40),
-    floatSpin(9, column1(126), &P::minStop1, 0, 100),
-    floatSpin(25, column2(126), &P::minStop2, 0, 100),
-    floatSpin(10, column1(148), &P::maxStop1, 0, 100),
-    floatSpin(26, column2(148), &P::maxStop2, 0, 100),
-    floatSpin(21, column1(170), &P::randomCreate1, 0, 100),
-    floatSpin(37, column2(170), &P::randomCreate2, 0, 100),
-    floatSpin(22, column1(192), &P::zoom1, 0, 100),
-    floatSpin(38, column2(192), &P::zoom2, 0, 100),
-    floatSpin(44, column1(214), &P::fadeCenter1, -1, 100),
-    floatSpin(45, column2(214), &P::fadeCenter2, -1, 100),
-    floatSpin(4, {180, 60, 240, 80}, &P::width, 0, 4000),
-    floatSpin(5, {250, 60, 310, 80}, &P::height, 0, 4000),
-    floatSpin(6, {180, 82, 240, 102}, &P::offsetX, -5000, 5000),
-    floatSpin(7, {250, 82, 310, 102}, &P::offsetY, -5000, 5000),
-    intSpin(23, {180, 104, 240, 124}, &P::fillRepeats, 1, 40),
-    intSpin(40, {310, 245, 370, 265}, &P::overlay1ParamA, 0, 20),
-    intSpin(41, {380, 245, 440, 265}, &P::overlay1ParamB, 0, 20),
-    intSpin(42, {310, 280, 370, 300}, &P::overlay2ParamA, 0, 20),
-    intSpin(43, {380, 280, 440, 300}, &P::overlay2ParamB, 0, 20),
+    {8, {180, 60, 240, 80}, field<&P::lines1>, 2, 200},
+    {11, {180, 82, 240, 102}, field<&P::angle1>, -360, 360},
+    {12, {180, 104, 240, 124}, field<&P::length1>, 0, 5000},
+    {13, {180, 126, 240, 146}, field<&P::originX1>, -4000, 4000},
+    {14, {280, 126, 340, 146}, field<&P::originY1>, -4000, 4000},
+    {19, {180, 148, 240, 168}, field<&P::hiliteAngle1>, -360, 360},
+    {20, {280, 148, 340, 168}, field<&P::hiliteAmount1>, 0, 100},
+    {18, {180, 170, 240, 190}, field<&P::stopJitter1>, 0, 400},
+    {kViewZoomSpinEditId, {460, 295, 520, 315}, field<&P::viewZoom>, 1, 500},
+    {24, {180, 60, 240, 80}, field<&P::lines2>, 2, 200},
+    {27, {180, 82, 240, 102}, field<&P::angle2>, -360, 360},
+    {28, {180, 104, 240, 124}, field<&P::length2>, 0, 5000},
+    {29, {180, 126, 240, 146}, field<&P::originX2>, -4000, 4000},
+    {30, {280, 126, 340, 146}, field<&P::originY2>, -4000, 4000},
+    {35, {180, 148, 240, 168}, field<&P::hiliteAngle2>, -360, 360},
+    {36, {280, 148, 340, 168}, field<&P::hiliteAmount2>, 0, 100},
+    {34, {180, 170, 240, 190}, field<&P::stopJitter2>, 0, 400},
+    {15, column1(60), field<&P::midpoint1>, 13, 87},
+    {31, column2(60), field<&P::midpoint2>, 13, 87},
+    {16, column1(82), field<&P::skip1>, 0, 40},
+    {32, column2(82), field<&P::skip2>, 0, 40},
+    {17, column1(104), field<&P::create1>, 1, 40},
+    {33, column2(104), field<&P::create2>, 1, 40},
+    {9, column1(126), field<&P::minStop1>, 0, 100},
+    {25, column2(126), field<&P::minStop2>, 0, 100},
+    {10, column1(148), field<&P::maxStop1>, 0, 100},
+    {26, column2(148), field<&P::maxStop2>, 0, 100},
+    {21, column1(170), field<&P::randomCreate1>, 0, 100},
+    {37, column2(170), field<&P::randomCreate2>, 0, 100},
+    {22, column1(192), field<&P::zoom1>, 0, 100},
+    {38, column2(192), field<&P::zoom2>, 0, 100},
+    {44, column1(214), field<&P::fadeCenter1>, -1, 100},
+    {45, column2(214), field<&P::fadeCenter2>, -1, 100},
+    {4, {180, 60, 240, 80}, field<&P::width>, 0, 4000},
+    {5, {250, 60, 310, 80}, field<&P::height>, 0, 4000},
+    {6, {180, 82, 240, 102}, field<&P::offsetX>, -5000, 5000},
+    {7, {250, 82, 310, 102}, field<&P::offsetY>, -5000, 5000},
+    {23, {180, 104, 240, 124}, field<&P::fillRepeats>, 1, 40},
+    {40, {310, 245, 370, 265}, field<&P::overlay1ParamA>, 0, 20},
+    {41, {380, 245, 440, 265}, field<&P::overlay1ParamB>, 0, 20},
+    {42, {310, 280, 370, 300}, field<&P::overlay2ParamA>, 0, 20},
+    {43, {380, 280, 440, 300}, field<&P::overlay2ParamB>, 0, 20},
 };
 
-const StaticTextRow kStaticTexts[22] = {
+const TextRow kStaticTexts[22] = {
     {99, {10, 60, 148, 80}, "Lines (Gradient 1)"},
     {101, {10, 82, 148, 102}, "Angle 1 (o)"},
     {103, {10, 104, 148, 124}, "Length 1 (p)"},
@@ -109,22 +91,22 @@ const StaticTextRow kStaticTexts[22] = {
     {118, {10, 104, 148, 124}, "Fill repeats"},
 };
 
-const CheckBoxRow kCheckBoxes[15] = {
-    {kPreviewCheckBoxId, {440, 160, 520, 174}, "Preview", &P::preview},
-    {55, {10, 220, 250, 234}, "Use original 1 (deselect swatch)", &P::useOriginal1},
-    {56, {10, 220, 200, 234}, "Use original gradient 2", &P::useOriginal2},
-    {50, settingsBox(60), "Angle 1[R]", &P::randomAngle1},
-    {59, settingsBox(77), "Angle 2[R]", &P::randomAngle2},
-    {51, settingsBox(94), "Length 1[R]", &P::randomLength1},
-    {60, settingsBox(111), "Length 2[R]", &P::randomLength2},
-    {54, settingsBox(128), "Hilite 1[R]", &P::randomHilite1},
-    {63, settingsBox(145), "Hilite 2[R]", &P::randomHilite2},
-    {52, settingsBox(162), "Opacity 1[R]", &P::randomOpacity1},
-    {61, settingsBox(179), "Opacity 2[R]", &P::randomOpacity2},
-    {53, settingsBox(196), "Lines 1[R]", &P::randomLines1},
-    {62, settingsBox(213), "Lines 2[R]", &P::randomLines2},
-    {57, settingsBox(230), "No permanent style", &P::noPermanentStyle},
-    {58, settingsBox(247), "Add to symbol palette", &P::addToSymbols},
+const FlagRow kCheckBoxes[15] = {
+    {kPreviewCheckBoxId, {440, 160, 520, 174}, "Preview", field<&P::preview>},
+    {55, {10, 220, 250, 234}, "Use original 1 (deselect swatch)", field<&P::useOriginal1>},
+    {56, {10, 220, 200, 234}, "Use original gradient 2", field<&P::useOriginal2>},
+    {50, settingsBox(60), "Angle 1[R]", field<&P::randomAngle1>},
+    {59, settingsBox(77), "Angle 2[R]", field<&P::randomAngle2>},
+    {51, settingsBox(94), "Length 1[R]", field<&P::randomLength1>},
+    {60, settingsBox(111), "Length 2[R]", field<&P::randomLength2>},
+    {54, settingsBox(128), "Hilite 1[R]", field<&P::randomHilite1>},
+    {63, settingsBox(145), "Hilite 2[R]", field<&P::randomHilite2>},
+    {52, settingsBox(162), "Opacity 1[R]", field<&P::randomOpacity1>},
+    {61, settingsBox(179), "Opacity 2[R]", field<&P::randomOpacity2>},
+    {53, settingsBox(196), "Lines 1[R]", field<&P::randomLines1>},
+    {62, settingsBox(213), "Lines 2[R]", field<&P::randomLines2>},
+    {57, settingsBox(230), "No permanent style", field<&P::noPermanentStyle>},
+    {58, settingsBox(247), "Add to symbol palette", field<&P::addToSymbols>},
 };
 
 const PushButtonRow kPushButtons[5] = {
@@ -135,7 +117,7 @@ const PushButtonRow kPushButtons[5] = {
     {kRandomiserButtonId, {440, 130, 520, 150}, "Tweak", onTweak},
 };
 
-const PickButtonRow kPickButtons[14] = {
+const PickButtonRow<PickValue> kPickButtons[14] = {
     {140, {250, 60, 270, 80}, 8, PickValue::lineCount},
     {141, {250, 82, 270, 102}, 11, PickValue::angle},
     {142, {250, 104, 270, 124}, 12, PickValue::x},
@@ -157,12 +139,16 @@ const int32_t kSpinEditReadOrder[41] = {8,  11, 12, 13, 14, 18, 19, 20, 24, 27, 
                                         22, 38, 44, 45, 4,  5,  6,  7,  23, 40, 41, 42, 43};
 const int32_t kCheckBoxReadOrder[14] = {50, 59, 51, 60, 54, 63, 52, 61, 53, 62, 55, 56, 57, 58};
 
+const DialogPlace kTexturePlace = {field<&P::dialogLeft>, field<&P::dialogTop>,
+                                   field<&P::dialogRight>, field<&P::dialogBottom>,
+                                   field<&P::dialogBoundsValid>};
+
 const SpinEditRow* spinEditRow(int32_t id) {
-    return rowWithId(kSpinEdits, id);
+    return rowWithId<SpinEditRow>(kSpinEdits, id);
 }
-const CheckBoxRow* checkBoxRow(int32_t id) {
-    return rowWithId(kCheckBoxes, id);
+const FlagRow* checkBoxRow(int32_t id) {
+    return rowWithId<FlagRow>(kCheckBoxes, id);
 }
 const PopupRow* popupRow(int32_t id) {
-    return rowWithId(kPopups, id);
+    return rowWithId<PopupRow>(kPopups, id);
 }

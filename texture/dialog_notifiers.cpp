@@ -1,21 +1,12 @@
 // What the texture dialog's controls do when they change: the common read-back with its live
 // preview, the view zoom field and OK.
+#include "shell/dialog_controls.h"
 #include "shell/suites.h"
 #include "texture/dialog_procs.h"
 #include "texture/dialog_tables.h"
 #include "texture/texture_generator.h"
 
 namespace {
-
-void keepDialogPlace(DialogRef dialog, TextureParams& p) {
-    DialogRect bounds{p.dialogLeft, p.dialogTop, p.dialogRight, p.dialogBottom};
-    sDialog->getBoundsRect(dialog, &bounds);
-    p.dialogLeft = bounds.left;
-    p.dialogTop = bounds.top;
-    p.dialogRight = bounds.right;
-    p.dialogBottom = bounds.bottom;
-    p.dialogBoundsValid = 1;
-}
 
 // The spin edits beside an overlay popup matter only while an overlay is chosen.
 void enableOverlaySpinEdits(DialogRef dialog, const TextureParams& p) {
@@ -32,10 +23,12 @@ void enableOverlaySpinEdits(DialogRef dialog, const TextureParams& p) {
 void onControlChanged(ItemRef item, NotifierRef notifier) {
     sItem->defaultNotify(item, notifier);
     const DialogRef dialog = sItem->getDialog(item);
-    TextureParams& p = paramsOfItem(item);
+    TextureParams* block = paramsOfItem(item);
+    if (block == nullptr) return;
+    TextureParams& p = *block;
     p.finalRun = 0;
     readControlsIntoParams(dialog, p);
-    keepDialogPlace(dialog, p);
+    keepDialogPlace(dialog, kTexturePlace, &p);
     enableOverlaySpinEdits(dialog, p);
     if (p.preview != 0) {
         // The run takes back the preview before it and builds anew; a failure is not shown.
@@ -51,16 +44,15 @@ void onViewZoomChanged(ItemRef item, NotifierRef notifier) {
     // The host commits the typed number in its default handling; without it the field would
     // read the value from before the change.
     sItem->defaultNotify(item, notifier);
-    TextureParams& p = paramsOfItem(item);
-    p.viewZoom = sItem->getRealValue(item);
-    ViewRef view{0};
-    if (sDocumentView->getNthView(0, &view) == kNoError) {
-        sDocumentView->setViewZoom(view, p.viewZoom * 0.01f);
-    }
+    TextureParams* p = paramsOfItem(item);
+    if (p == nullptr) return;
+    p->viewZoom = sItem->getRealValue(item);
+    zoomFirstView(p->viewZoom);
 }
 
 void onOkButton(ItemRef item, NotifierRef notifier) {
     // The host's handling of item 1 ends the dialog with 1, even while OK is disabled.
     sItem->defaultNotify(item, notifier);
-    keepDialogPlace(sItem->getDialog(item), paramsOfItem(item));
+    TextureParams* p = paramsOfItem(item);
+    if (p != nullptr) keepDialogPlace(sItem->getDialog(item), kTexturePlace, p);
 }

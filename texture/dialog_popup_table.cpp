@@ -101,17 +101,17 @@ constexpr const char* kPresets[] = {
 
 // In creation order.
 const PopupRow kPopups[11] = {
-    {kPresetPopupId, {440, 180, 520, 200}, &P::preset, kPresets},
-    {85, {10, 240, 200, 260}, &P::gradientType1, kGradientTypes1},
-    {86, {10, 240, 200, 260}, &P::gradientType2, kGradientTypes2},
-    {82, {10, 200, 220, 220}, &P::shape, kShapes},
-    {80, {10, 70, 300, 90}, &P::blendMode, kBlendModes},
-    {81, {10, 105, 300, 125}, &P::stopsMode, kStopsModes},
-    {83, {10, 140, 300, 160}, &P::combine, kCombines},
-    {84, {10, 175, 300, 195}, &P::link, kLinks},
-    {88, {10, 210, 300, 230}, &P::fillOverlay, kFillOverlays},
-    {kOverlay1PopupId, {10, 245, 300, 265}, &P::overlay1, kOverlays},
-    {kOverlay2PopupId, {10, 280, 300, 300}, &P::overlay2, kOverlays},
+    {kPresetPopupId, {440, 180, 520, 200}, field<&P::preset>, kPresets},
+    {85, {10, 240, 200, 260}, field<&P::gradientType1>, kGradientTypes1},
+    {86, {10, 240, 200, 260}, field<&P::gradientType2>, kGradientTypes2},
+    {82, {10, 200, 220, 220}, field<&P::shape>, kShapes},
+    {80, {10, 70, 300, 90}, field<&P::blendMode>, kBlendModes},
+    {81, {10, 105, 300, 125}, field<&P::stopsMode>, kStopsModes},
+    {83, {10, 140, 300, 160}, field<&P::combine>, kCombines},
+    {84, {10, 175, 300, 195}, field<&P::link>, kLinks},
+    {88, {10, 210, 300, 230}, field<&P::fillOverlay>, kFillOverlays},
+    {kOverlay1PopupId, {10, 245, 300, 265}, field<&P::overlay1>, kOverlays},
+    {kOverlay2PopupId, {10, 280, 300, 300}, field<&P::overlay2>, kOverlays},
 };
 
 const int32_t kPopupFillOrder[10] = {80, 85, 86, 81, 82, 83, 84, 88, 89, 90};

@@ -20,11 +20,12 @@ void onPresetChosen(ItemRef item, NotifierRef notifier);
 void onTumble(ItemRef item, NotifierRef notifier);
 void onTweak(ItemRef item, NotifierRef notifier);
 
-// The block of the dialog an item belongs to (the dialog's user data).
-TextureParams& paramsOfItem(ItemRef item);
+// The block of the dialog an item belongs to (the dialog's user data); null when the host
+// answers no dialog or no block, and the notifier then leaves everything as it is.
+TextureParams* paramsOfItem(ItemRef item);
 
 void readControlsIntoParams(DialogRef dialog, TextureParams& params);
-void writeParamsToControls(DialogRef dialog, const TextureParams& params);
+void writeParamsToControls(DialogRef dialog, TextureParams& params);
 // Notifies the active page's first control (read back, preview) and then its button (show the
 // page, write the block back), both before it returns.
 void refreshActivePage(DialogRef dialog, const TextureParams& params);

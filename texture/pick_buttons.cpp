@@ -4,25 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "shell/dialog_controls.h"
 #include "shell/suites.h"
 #include "texture/dialog_procs.h"
 #include "texture/dialog_tables.h"
 
 namespace {
-
-const PickButtonRow* pickButtonOf(DialogRef dialog, ItemRef item) {
-    for (const PickButtonRow& row : kPickButtons) {
-        if (sDialog->getItem(dialog, row.id) == item) return &row;
-    }
-    return nullptr;
-}
-
-// Degrees of the line from the picked point to the view's centre.
-float angleToViewCentre(ViewRef view, const RealPoint& picked) {
-    RealPoint centre{0, 0};
-    sDocumentView->getViewCenter(view, &centre);
-    return sRealMath->radiansToDegrees(sRealMath->pointAngle(&picked, &centre));
-}
 
 // 1 plus the whole 15-point steps in x (for x >= 0). A point far outside any page saturates
 // instead of overflowing the conversion.
@@ -33,55 +20,47 @@ int32_t pickedLineCount(const RealPoint& picked) {
     return 1 - static_cast<int32_t>(steps);
 }
 
-float pickedValue(PickValue kind, ViewRef view, const RealPoint& picked) {
+float pickedValue(PickValue kind, const PickedPoint& picked) {
     switch (kind) {
         case PickValue::lineCount:
             break;  // an integer, see pickedLineCount
         case PickValue::angle:
-            return angleToViewCentre(view, picked);
+            return angleToViewCentre(picked);
         case PickValue::x:
-            return picked.h;
+            return picked.point.h;
         case PickValue::xLess200:
-            return picked.h - 200.0f;
+            return picked.point.h - 200.0f;
         case PickValue::yLess200:
-            return picked.v - 200.0f;
+            return picked.point.v - 200.0f;
         case PickValue::tenthOfX:
-            return picked.h * 0.1f;
+            return picked.point.h * 0.1f;
     }
     return 0;
 }
 
-void pick(ItemRef item, TrackerRef tracker) {
-    const DialogRef dialog = sItem->getDialog(item);
-    TextureParams& p = paramsOfItem(item);
-    sItem->defaultTrack(item, tracker);
-
-    ViewPoint point{0, 0};
-    sTracker->getPoint(TrackerRef{0}, &point.h, &point.v);
-    ViewRef view{0};
-    sDocumentView->getNthView(0, &view);
-    RealPoint picked{0, 0};
-    sDocumentView->viewPointToArtworkPoint(view, &point, &picked);
-
-    const PickButtonRow* button = pickButtonOf(dialog, item);
+void pick(DialogRef dialog, ItemRef item, TrackerRef tracker, TextureParams& p) {
+    const PickedPoint picked = pickPoint(item, tracker);
+    const auto* button = pickButtonOf<PickValue>(dialog, item, kPickButtons);
     if (button == nullptr) return;
     const SpinEditRow& control = *spinEditRow(button->spinEditId);
-    const ItemRef spinEdit = sDialog->getItem(dialog, control.id);
-    if (button->value == PickValue::lineCount) {
-        p.*control.intField = pickedLineCount(picked);
-        sItem->setIntValue(spinEdit, p.*control.intField);
+    if (control.field.integer != nullptr) {
+        control.field.integer(&p) = pickedLineCount(picked.point);
     } else {
-        p.*control.floatField = pickedValue(button->value, view, picked);
-        sItem->setRealValue(spinEdit, p.*control.floatField);
+        control.field.real(&p) = pickedValue(button->value, picked);
     }
+    writeSpinEdit(sDialog->getItem(dialog, control.id), control, &p);
 }
 
 }  // namespace
 
 int32_t onPickTrack(ItemRef item, TrackerRef tracker) {
-    if ((sTracker->getModifiers(TrackerRef{0}) & kTrackMouseDown) != 0) pick(item, tracker);
-    // Every tracking event ends in a read-back and, with "Preview" on, a new preview.
     const DialogRef dialog = sItem->getDialog(item);
-    refreshActivePage(dialog, paramsOfItem(item));
+    TextureParams* p = paramsOfItem(item);
+    if (p == nullptr) return 1;
+    if ((sTracker->getModifiers(TrackerRef{0}) & kTrackMouseDown) != 0) {
+        pick(dialog, item, tracker, *p);
+    }
+    // Every tracking event ends in a read-back and, with "Preview" on, a new preview.
+    refreshActivePage(dialog, *p);
     return 1;
 }

@@ -98,7 +98,9 @@ void applyPresetFields(TextureParams& p, int32_t preset) {
 void onPresetChosen(ItemRef item, NotifierRef notifier) {
     sItem->defaultNotify(item, notifier);
     const DialogRef dialog = sItem->getDialog(item);
-    TextureParams& p = paramsOfItem(item);
+    TextureParams* block = paramsOfItem(item);
+    if (block == nullptr) return;
+    TextureParams& p = *block;
     const EntryRef chosen = sList->getSelectedEntry(sItem->getList(item));
     if (chosen.id != 0) p.preset = sEntry->getId(chosen);
     // The reset keeps the page, the view zoom, the last gradient and the dialog's place.

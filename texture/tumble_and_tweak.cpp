@@ -173,7 +173,9 @@ void drawTweak(TextureParams& p) {
 void onTumble(ItemRef item, NotifierRef notifier) {
     sItem->defaultNotify(item, notifier);
     const DialogRef dialog = sItem->getDialog(item);
-    TextureParams& p = paramsOfItem(item);
+    TextureParams* block = paramsOfItem(item);
+    if (block == nullptr) return;
+    TextureParams& p = *block;
     resetForTumble(p);
     drawTumble(p);
     writeParamsToControls(dialog, p);
@@ -183,7 +185,9 @@ void onTumble(ItemRef item, NotifierRef notifier) {
 void onTweak(ItemRef item, NotifierRef notifier) {
     sItem->defaultNotify(item, notifier);
     const DialogRef dialog = sItem->getDialog(item);
-    TextureParams& p = paramsOfItem(item);
+    TextureParams* block = paramsOfItem(item);
+    if (block == nullptr) return;
+    TextureParams& p = *block;
     p.previewBuilt = 0;
     drawTweak(p);
     writeParamsToControls(dialog, p);
