@@ -135,18 +135,14 @@ float averagePresetValue(int32_t averagePreset, const Color& color) {
     }
 }
 
-NqlResult averageStop(GradientRef source, GradientRef destination, int16_t sourceIndex,
-                      int16_t destinationIndex, int32_t insert, int32_t averagePreset,
-                      float jitterAmount, float midpointBlur, int32_t applyMidpointBlur) {
-    GradientStop stop{};
-    const NqlResult result = readStop(source, sourceIndex, &stop);
-    if (result != kNoError) return result;
-    applyMidpointStep(stop, midpointBlur, applyMidpointBlur);
-    const int32_t count = channelCount(stop.color);
-    if (count > 0) {
-        const float value = averagePresetValue(averagePreset, stop.color);
-        for (int32_t k = 0; k < count; ++k) stop.color.values[k] = value;
-    }
-    jitterColor(stop.color, jitterAmount);
-    return writeStop(destination, destinationIndex, insert, stop);
+NqlResult averageStop(const StopCall& call, int32_t averagePreset) {
+    return rewriteStop(call, [&](GradientStop& stop) {
+        applyMidpointStep(stop, call);
+        const int32_t count = channelCount(stop.color);
+        if (count > 0) {
+            const float value = averagePresetValue(averagePreset, stop.color);
+            for (int32_t k = 0; k < count; ++k) stop.color.values[k] = value;
+        }
+        jitterColor(stop.color, call);
+    });
 }

@@ -44,3 +44,36 @@ void jitterColor(Color& color, float jitterAmount);
 NqlResult readStop(GradientRef gradient, int16_t index, GradientStop* stop);
 // Inserts the stop at `index` when `insert` is 1, else overwrites stop `index`.
 NqlResult writeStop(GradientRef gradient, int16_t index, int32_t insert, const GradientStop& stop);
+
+// One stop of a run: read from `source` at `sourceIndex`, written into `destination` at
+// `destinationIndex` (inserted when `insert` is 1, else overwriting), with the run's midpoint and
+// jitter settings.
+struct StopCall {
+    GradientRef source;
+    GradientRef destination;
+    int16_t sourceIndex;
+    int16_t destinationIndex;
+    int32_t insert;
+    float midpointBlur;
+    int32_t applyMidpointBlur;
+    float jitterAmount;
+};
+
+// The call's midpoint step and jitter (see applyMidpointStep and jitterColor).
+inline void applyMidpointStep(GradientStop& stop, const StopCall& call) {
+    applyMidpointStep(stop, call.midpointBlur, call.applyMidpointBlur);
+}
+inline void jitterColor(Color& color, const StopCall& call) {
+    jitterColor(color, call.jitterAmount);
+}
+
+// Reads the call's stop, lets `change` work on it and writes it. A failing read is returned
+// before anything changes; otherwise the write's code is the result.
+template <class Change>
+NqlResult rewriteStop(const StopCall& call, Change&& change) {
+    GradientStop stop{};
+    const NqlResult result = readStop(call.source, call.sourceIndex, &stop);
+    if (result != kNoError) return result;
+    change(stop);
+    return writeStop(call.destination, call.destinationIndex, call.insert, stop);
+}

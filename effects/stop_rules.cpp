@@ -9,52 +9,45 @@ namespace {
 // The effect's own operation on one stop. `reset` starts the Zap chain afresh.
 NqlResult applyEffect(const EffectsParams& p, const RunValues& v, GradientRef current,
                       GradientRef fresh, int16_t i, int16_t j, int32_t insert, int32_t reset) {
+    const StopCall call{current, fresh, i, j, insert, p.midpointBlur, p.applyMidpointBlur,
+                        v.jitterAmount};
     switch (v.effect) {
         case kEffectColors:
-            return colorsStop(current, fresh, i, j, insert, p.colorsValue, p.colorsRandom,
-                              p.colorsWrap, v.jitterAmount, p.midpointBlur, p.applyMidpointBlur);
+            return colorsStop(call, p.colorsValue, p.colorsRandom, p.colorsWrap);
         case kEffectInvert:
-            return invertStop(current, fresh, i, j, insert, p.invertValue, p.invertChannel,
-                              v.jitterAmount, p.midpointBlur, p.applyMidpointBlur);
+            return invertStop(call, p.invertValue, p.invertChannel);
         case kEffectLightness:
-            return lightnessStop(current, fresh, i, j, insert, p.lightPercent, v.jitterAmount,
-                                 p.midpointBlur, p.applyMidpointBlur);
+            return lightnessStop(call, p.lightPercent);
         case kEffectMidpoints:
-            return midpointStop(current, fresh, i, j, insert, p.midpointBlur, p.addMidpoint,
-                                p.applyMidpointBlur, v.jitterAmount);
+            return midpointStop(call, p.addMidpoint);
         case kEffectReplaceChannels:
-            return replaceStop(current, fresh, i, j, insert, p.replaceValue, p.replaceChannel,
-                               v.addAmount, p.replaceWrap, p.applyMidpointBlur, p.midpointBlur,
-                               v.jitterAmount);
+            return replaceStop(call, p.replaceValue, p.replaceChannel, v.addAmount, p.replaceWrap);
         case kEffectRemoveStops:
-            return removeStop(current, fresh, i, j, insert, p.applyMidpointBlur, p.midpointBlur,
-                              v.jitterAmount);
+            return removeStop(call);
         case kEffectShiftStops:
-            return shiftStop(current, fresh, i, j, insert, p.shiftStops, p.applyMidpointBlur,
-                             p.midpointBlur, v.jitterAmount);
+            return shiftStop(call, p.shiftStops);
         case kEffectZapStops:
-            return zapStop(current, fresh, i, j, insert, p.applyMidpointBlur, p.midpointBlur,
-                           v.jitterAmount, reset);
+            return zapStop(call, reset);
         default:
-            return averageStop(current, fresh, i, j, insert, v.averagePreset, v.jitterAmount,
-                               p.midpointBlur, p.applyMidpointBlur);
+            return averageStop(call, v.averagePreset);
     }
 }
 
 // A middle stop the pattern or the chance leaves alone: copied, except that Shift stops still
-// shifts it and Remove stops still drops it.
+// shifts it and Remove stops still drops it. A copy carries no midpoint or jitter step.
 NqlResult passOver(const EffectsParams& p, const RunValues& v, GradientRef current,
                    GradientRef fresh, int16_t i) {
+    const StopCall copy{current, fresh, i, i, 1, 0.0f, 0, 0.0f};
     switch (v.effect) {
         case kEffectRemoveStops:
             return kNoError;
         case kEffectShiftStops:
             return applyEffect(p, v, current, fresh, i, i, 1, 0);
         case kEffectZapStops:
-            copyStop(current, fresh, i, i, 1);  // a skipped Zap stop's copy is not examined
+            copyStop(copy);  // a skipped Zap stop's copy is not examined
             return kNoError;
         default:
-            return copyStop(current, fresh, i, i, 1);
+            return copyStop(copy);
     }
 }
 

@@ -8,29 +8,25 @@ namespace {
 float zapCarry[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace
 
-NqlResult zapStop(GradientRef source, GradientRef destination, int16_t sourceIndex,
-                  int16_t destinationIndex, int32_t insert, int32_t applyMidpointBlur,
-                  float midpointBlur, float jitterAmount, int32_t reset) {
+NqlResult zapStop(const StopCall& call, int32_t reset) {
     if (reset == 1) {
         for (float& carry : zapCarry) carry = 0.0f;
     }
-    GradientStop stop{};
-    const NqlResult result = readStop(source, sourceIndex, &stop);
-    if (result != kNoError) return result;
-    applyMidpointStep(stop, midpointBlur, applyMidpointBlur);
-    const int32_t count = channelCount(stop.color);
-    for (int32_t k = 0; k < count; ++k) {
-        // The jitter draws are made even when the amount is 0.
-        const float sign = drawSign();
-        const float amount = drawRandom();
-        const bool black = stop.color.kind == kFourColor && k == 3;
-        const float jitter =
-            black ? amount * jitterAmount * sign * kOneThird : amount * jitterAmount * sign;
-        stop.color.values[k] = limitToUnit(stop.color.values[k] + zapCarry[k] + jitter);
-    }
-    // A channel that reached full strength starts the chain again from nothing.
-    for (int32_t k = 0; k < count; ++k) {
-        zapCarry[k] = stop.color.values[k] == 1.0f ? 0.0f : stop.color.values[k];
-    }
-    return writeStop(destination, destinationIndex, insert, stop);
+    return rewriteStop(call, [&](GradientStop& stop) {
+        applyMidpointStep(stop, call);
+        const int32_t count = channelCount(stop.color);
+        for (int32_t k = 0; k < count; ++k) {
+            // The jitter draws are made even when the amount is 0.
+            const float sign = drawSign();
+            const float amount = drawRandom();
+            const bool black = stop.color.kind == kFourColor && k == 3;
+            const float jitter = black ? amount * call.jitterAmount * sign * kOneThird
+                                       : amount * call.jitterAmount * sign;
+            stop.color.values[k] = limitToUnit(stop.color.values[k] + zapCarry[k] + jitter);
+        }
+        // A channel that reached full strength starts the chain again from nothing.
+        for (int32_t k = 0; k < count; ++k) {
+            zapCarry[k] = stop.color.values[k] == 1.0f ? 0.0f : stop.color.values[k];
+        }
+    });
 }
