@@ -49,6 +49,7 @@ void makeCodeText(NqlResult result, char* text) {
 NqlResult initErrorDialog(DialogRef dialog) {
     sItem->setNotifyProc(sDialog->getItem(dialog, kOkItemId), forwardToDefault);
     const auto* texts = static_cast<const ErrorTexts*>(sDialog->getUserData(dialog));
+    if (texts == nullptr) return kHostFailureCode;  // nothing to show
     sItem->setText(sDialog->getItem(dialog, kMessageItem), texts->message);
     sItem->setText(sDialog->getItem(dialog, kCodeItem), texts->code);
     return kNoError;
