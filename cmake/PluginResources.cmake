@@ -31,9 +31,10 @@ function(nql_embed_resources target rc_file)
 endfunction()
 
 # A plug-in deliverable: a loadable library named NAME.aip in the plug-in folder, built from the
-# shell plus its own sources, exporting PluginMain and nothing else.
-function(nql_add_plugin name rc_file)
+# shell plus its own sources in `folder`, exporting PluginMain and nothing else.
+function(nql_add_plugin name folder rc_file)
     add_library(${name} MODULE ${ARGN})
+    nql_plugin_include_path(${name} ${folder})
     set_target_properties(${name} PROPERTIES
         PREFIX "" SUFFIX ".aip"
         LIBRARY_OUTPUT_DIRECTORY ${NQL_PLUGIN_DIR}

@@ -17,9 +17,11 @@ function(nql_embed_resources target rc_file)
     target_sources(${target} PRIVATE ${res_object})
 endfunction()
 
-# A plug-in deliverable: NAME.aip in the plug-in folder, a DLL that exports PluginMain only.
-function(nql_add_plugin name rc_file)
+# A plug-in deliverable: NAME.aip in the plug-in folder, a DLL built from the shell and the
+# sources in `folder` that exports PluginMain only.
+function(nql_add_plugin name folder rc_file)
     add_library(${name} MODULE ${ARGN})
+    nql_plugin_include_path(${name} ${folder})
     set_target_properties(${name} PROPERTIES
         PREFIX "" SUFFIX ".aip"
         LIBRARY_OUTPUT_DIRECTORY ${NQL_PLUGIN_DIR}
