@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "host/suites/host_suites.h"
 
 namespace nql::host {
 
@@ -11,14 +10,15 @@ namespace {
 HostSession* gCurrent = nullptr;
 }
 
-HostSession::HostSession()
-    : dialogs_([this](PluginRef ref) -> const res::ResourceFile* {
+HostSession::HostSession(const HostSuites& suites)
+    : basicSuite_(suites.basicSuite),
+      dialogs_([this](PluginRef ref) -> const res::ResourceFile* {
           PluginRecord* record = plugin(ref);
           return record != nullptr && record->library ? &record->library->resources() : nullptr;
       }) {
     if (gCurrent != nullptr) throw std::logic_error("only one host session may run at a time");
     gCurrent = this;
-    registerHostSuites(suites_);
+    suites.registerAll(suites_);
     dialogs_.setShownListener([this](const ShownDialog& dialog) {
         ShownUi shown;
         shown.dialog = dialog;
@@ -53,8 +53,6 @@ void HostSession::requestRedraw() {
 }
 
 bool HostSession::exists() { return gCurrent != nullptr; }
-
-const BasicSuite* HostSession::basicSuite() const { return basicSuiteRecord(); }
 
 PluginRecord& HostSession::loadPlugin(const std::string& path) {
     auto record = std::make_unique<PluginRecord>();

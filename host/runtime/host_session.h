@@ -51,9 +51,19 @@ struct ShownUi {
     ShownDialog dialog;
 };
 
+// The suites a session offers: what fills its registry, and the basic suite every message
+// carries.
+struct HostSuites {
+    void (*registerAll)(SuiteRegistry& registry);
+    const BasicSuite* basicSuite;
+};
+
 class HostSession {
 public:
+    // A session with the host's own suites. It is defined beside them (host/suites/), so that
+    // the runtime does not depend on the suites, which depend on it.
     HostSession();
+    explicit HostSession(const HostSuites& suites);
     ~HostSession();  // shuts down every started plug-in
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
@@ -82,7 +92,7 @@ public:
     // Ids of custom colour names and dictionary keys as the plug-ins hold them.
     InternTable& customColors() { return customColors_; }
     InternTable& dictionaryKeys() { return dictionaryKeys_; }
-    const BasicSuite* basicSuite() const;
+    const BasicSuite* basicSuite() const { return basicSuite_; }
 
     // Loads a library (PluginLoadError when refused) or every ".aip" file of a folder, whose
     // refusals come back as texts.
@@ -120,6 +130,7 @@ private:
 
     FaultSwitch faults_;
     SuiteRegistry suites_{faults_};
+    const BasicSuite* basicSuite_;
     MemoryPool memory_;
     DialogManager dialogs_;
     RandomSource random_;
