@@ -170,13 +170,30 @@ NqlResult releaseDictionary(DictionaryRef dictionary) {
     });
 }
 
-const ArtStyleParserSuite kParser{newParser,   disposeParser, resetParser,
-                                  newStrokeField, newFillField, insertField,
-                                  getField,    removeField,   setBlendDictionary,
-                                  makeStyle};
-const ArtStyleSuite kArtStyle{addNamedStyle, releaseNamedStyle, applyStyle};
-const DictionarySuite kDictionary{newDictionary, keyFromString, setInteger, setReal,
-                                  releaseDictionary};
+const ArtStyleParserSuite kParser{
+    .newParser = newParser,
+    .disposeParser = disposeParser,
+    .resetParser = resetParser,
+    .newStrokeField = newStrokeField,
+    .newFillField = newFillField,
+    .insertField = insertField,
+    .getField = getField,
+    .removeField = removeField,
+    .setBlendDictionary = setBlendDictionary,
+    .makeStyle = makeStyle,
+};
+const ArtStyleSuite kArtStyle{
+    .addNamedStyle = addNamedStyle,
+    .releaseNamedStyle = releaseNamedStyle,
+    .applyStyle = applyStyle,
+};
+const DictionarySuite kDictionary{
+    .newDictionary = newDictionary,
+    .keyFromString = keyFromString,
+    .setInteger = setInteger,
+    .setReal = setReal,
+    .releaseDictionary = releaseDictionary,
+};
 
 }  // namespace
 

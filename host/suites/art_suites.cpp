@@ -72,9 +72,19 @@ NqlResult setOpacity(ArtRef art, float opacity) {
     });
 }
 
-const ArtSuite kArt{disposeArt};
-const ShapeSuite kShape{newRectangle, newOval, newRegularPolygon, newStar};
-const BlendStyleSuite kBlendStyle{setBlendMode, setOpacity};
+const ArtSuite kArt{
+    .disposeArt = disposeArt,
+};
+const ShapeSuite kShape{
+    .newRectangle = newRectangle,
+    .newOval = newOval,
+    .newRegularPolygon = newRegularPolygon,
+    .newStar = newStar,
+};
+const BlendStyleSuite kBlendStyle{
+    .setBlendMode = setBlendMode,
+    .setOpacity = setOpacity,
+};
 
 }  // namespace
 

@@ -24,7 +24,11 @@ int32_t isEqual(const char* a, const char* b) {
     return a != nullptr && b != nullptr && std::strcmp(a, b) == 0 ? 1 : 0;
 }
 
-const BasicSuite kRecord{acquireSuite, releaseSuite, isEqual};
+const BasicSuite kRecord{
+    .acquireSuite = acquireSuite,
+    .releaseSuite = releaseSuite,
+    .isEqual = isEqual,
+};
 
 }  // namespace
 

@@ -17,7 +17,10 @@ NqlResult freeBlock(void* block) {
                     [&](HostSession& session) { return session.memory().freeBlock(block); });
 }
 
-const BlocksSuite kRecord{allocateBlock, freeBlock};
+const BlocksSuite kRecord{
+    .allocateBlock = allocateBlock,
+    .freeBlock = freeBlock,
+};
 
 }  // namespace
 

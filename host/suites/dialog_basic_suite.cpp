@@ -36,7 +36,10 @@ void errorAlert(const char* text) {
     });
 }
 
-const DialogBasicSuite kRecord{getIndexString, errorAlert};
+const DialogBasicSuite kRecord{
+    .getIndexString = getIndexString,
+    .errorAlert = errorAlert,
+};
 
 }  // namespace
 

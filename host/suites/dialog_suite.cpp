@@ -68,8 +68,15 @@ NqlResult setSize(DialogRef dialog, int32_t width, int32_t height) {
     });
 }
 
-const DialogSuite kRecord{modal, getUserData, getItem, createItem, getBoundsRect, setBoundsRect,
-                          setSize};
+const DialogSuite kRecord{
+    .modal = modal,
+    .getUserData = getUserData,
+    .getItem = getItem,
+    .createItem = createItem,
+    .getBoundsRect = getBoundsRect,
+    .setBoundsRect = setBoundsRect,
+    .setSize = setSize,
+};
 
 }  // namespace
 

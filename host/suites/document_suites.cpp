@@ -153,12 +153,27 @@ NqlResult undoFilterChanges() {
     });
 }
 
-const DocumentSuite kDocument{getColorModel, redraw};
-const DocumentViewSuite kView{getNthView,   viewPointToArtworkPoint, getViewCenter,
-                              setViewCenter, getViewZoom,            setViewZoom};
-const SymbolSuite kSymbol{newSymbolFromArt};
-const MatchingArtSuite kMatchingArt{getMatchingArt};
-const UndoSuite kUndo{undoFilterChanges};
+const DocumentSuite kDocument{
+    .getColorModel = getColorModel,
+    .redraw = redraw,
+};
+const DocumentViewSuite kView{
+    .getNthView = getNthView,
+    .viewPointToArtworkPoint = viewPointToArtworkPoint,
+    .getViewCenter = getViewCenter,
+    .setViewCenter = setViewCenter,
+    .getViewZoom = getViewZoom,
+    .setViewZoom = setViewZoom,
+};
+const SymbolSuite kSymbol{
+    .newSymbolFromArt = newSymbolFromArt,
+};
+const MatchingArtSuite kMatchingArt{
+    .getMatchingArt = getMatchingArt,
+};
+const UndoSuite kUndo{
+    .undoFilterChanges = undoFilterChanges,
+};
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 namespace nql::host {
 
 namespace {
-const EmptySuite kEmpty{0};
+const EmptySuite kEmpty{
+    .reserved = 0,
+};
 }
 
 void addEmptySuites(SuiteRegistry& registry) {

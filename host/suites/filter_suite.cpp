@@ -40,7 +40,10 @@ NqlResult getFilterMenuItem(FilterHandle filter, MenuItemRef* menuItem) {
     });
 }
 
-const FilterSuite kRecord{addFilter, getFilterMenuItem};
+const FilterSuite kRecord{
+    .addFilter = addFilter,
+    .getFilterMenuItem = getFilterMenuItem,
+};
 
 }  // namespace
 

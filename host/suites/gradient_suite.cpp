@@ -113,9 +113,18 @@ NqlResult insertStop(GradientRef gradient, int16_t index, const GradientStop* st
     });
 }
 
-const GradientSuite kRecord{newGradient,     countGradients, getNthGradient, validateGradient,
-                            getGradientType, setGradientType, countStops,    getStop,
-                            setStop,         insertStop};
+const GradientSuite kRecord{
+    .newGradient = newGradient,
+    .countGradients = countGradients,
+    .getNthGradient = getNthGradient,
+    .validateGradient = validateGradient,
+    .getGradientType = getGradientType,
+    .setGradientType = setGradientType,
+    .countStops = countStops,
+    .getStop = getStop,
+    .setStop = setStop,
+    .insertStop = insertStop,
+};
 
 }  // namespace
 

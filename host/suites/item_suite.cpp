@@ -142,12 +142,31 @@ NqlResult setMaxRealValue(ItemRef item, float value) {
                   [&](DialogItem& it) { it.number.setMaximum(value); });
 }
 
-const ItemSuite kRecord{setNotifyProc,   defaultNotify,  setText,         sendNotify,
-                        setTrackProc,    defaultTrack,   getDialog,       getList,
-                        show,            enable,         setFont,         setUnits,
-                        setPrecision,    getBooleanValue, setBooleanValue, getIntValue,
-                        setIntValue,     getRealValue,   setRealValue,    setMinIntValue,
-                        setMaxIntValue,  setMinRealValue, setMaxRealValue};
+const ItemSuite kRecord{
+    .setNotifyProc = setNotifyProc,
+    .defaultNotify = defaultNotify,
+    .setText = setText,
+    .sendNotify = sendNotify,
+    .setTrackProc = setTrackProc,
+    .defaultTrack = defaultTrack,
+    .getDialog = getDialog,
+    .getList = getList,
+    .show = show,
+    .enable = enable,
+    .setFont = setFont,
+    .setUnits = setUnits,
+    .setPrecision = setPrecision,
+    .getBooleanValue = getBooleanValue,
+    .setBooleanValue = setBooleanValue,
+    .getIntValue = getIntValue,
+    .setIntValue = setIntValue,
+    .getRealValue = getRealValue,
+    .setRealValue = setRealValue,
+    .setMinIntValue = setMinIntValue,
+    .setMaxIntValue = setMaxIntValue,
+    .setMinRealValue = setMinRealValue,
+    .setMaxRealValue = setMaxRealValue,
+};
 
 }  // namespace
 

@@ -110,9 +110,23 @@ uint32_t getModifiers(TrackerRef tracker) {
     });
 }
 
-const ListSuite kList{insertEntry, indexEntry, findEntry, getSelectedEntry, numberOfEntries};
-const EntrySuite kEntry{setId, getId, select, setEntryText};
-const TrackerSuite kTracker{getPoint, getModifiers};
+const ListSuite kList{
+    .insertEntry = insertEntry,
+    .indexEntry = indexEntry,
+    .findEntry = findEntry,
+    .getSelectedEntry = getSelectedEntry,
+    .numberOfEntries = numberOfEntries,
+};
+const EntrySuite kEntry{
+    .setId = setId,
+    .getId = getId,
+    .select = select,
+    .setText = setEntryText,
+};
+const TrackerSuite kTracker{
+    .getPoint = getPoint,
+    .getModifiers = getModifiers,
+};
 
 }  // namespace
 

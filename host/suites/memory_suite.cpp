@@ -17,7 +17,10 @@ NqlResult disposeHandle(MemoryHandle handle) {
                     [&](HostSession& session) { return session.memory().disposeHandle(handle); });
 }
 
-const MemorySuite kRecord{newHandle, disposeHandle};
+const MemorySuite kRecord{
+    .newHandle = newHandle,
+    .disposeHandle = disposeHandle,
+};
 
 }  // namespace
 

@@ -20,7 +20,9 @@ NqlResult setAutoUpdate(MenuItemRef menuItem, int32_t action, int32_t needsArtKi
     });
 }
 
-const MenuSuite kRecord{setAutoUpdate};
+const MenuSuite kRecord{
+    .setAutoUpdate = setAutoUpdate,
+};
 
 }  // namespace
 

@@ -47,7 +47,12 @@ NqlResult interpolatePathStyles(const PathStyle* a, const PathStyle* b, PathStyl
     });
 }
 
-const PathStyleSuite kRecord{getPathStyle, setPathStyle, getCurrentPathStyle, interpolatePathStyles};
+const PathStyleSuite kRecord{
+    .getPathStyle = getPathStyle,
+    .setPathStyle = setPathStyle,
+    .getCurrentPathStyle = getCurrentPathStyle,
+    .interpolatePathStyles = interpolatePathStyles,
+};
 
 }  // namespace
 

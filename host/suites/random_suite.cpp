@@ -12,7 +12,9 @@ float nextRandom() {
                      [](HostSession& session) { return session.random().next(); });
 }
 
-const RandomSuite kRecord{nextRandom};
+const RandomSuite kRecord{
+    .nextRandom = nextRandom,
+};
 
 }  // namespace
 

@@ -28,7 +28,11 @@ float radiansToDegrees(float radians) {
     });
 }
 
-const RealMathSuite kRecord{divide, pointAngle, radiansToDegrees};
+const RealMathSuite kRecord{
+    .divide = divide,
+    .pointAngle = pointAngle,
+    .radiansToDegrees = radiansToDegrees,
+};
 
 }  // namespace
 

@@ -56,8 +56,13 @@ NqlResult insertSwatch(int32_t index, SwatchRef* swatch) {
     });
 }
 
-const SwatchListSuite kRecord{countSwatches, getNthSwatch, getSwatchColor, setSwatchColor,
-                              insertSwatch};
+const SwatchListSuite kRecord{
+    .countSwatches = countSwatches,
+    .getNthSwatch = getNthSwatch,
+    .getSwatchColor = getSwatchColor,
+    .setSwatchColor = setSwatchColor,
+    .insertSwatch = insertSwatch,
+};
 
 }  // namespace
 

@@ -42,7 +42,10 @@ NqlResult pascalStringToReal(const unsigned char* text, float* value) {
     });
 }
 
-const UserSuite kRecord{realToPascalString, pascalStringToReal};
+const UserSuite kRecord{
+    .realToPascalString = realToPascalString,
+    .pascalStringToReal = pascalStringToReal,
+};
 
 }  // namespace
 
