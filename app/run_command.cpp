@@ -64,23 +64,19 @@ void keepParams(host::HostSession& session, const host::FilterRecord& filter, co
     }
 }
 
-// The texts of the error dialogs the filter showed, one line each.
-bool reportErrors(const std::vector<host::ShownUi>& shown, const std::string& filterName) {
+// The host's alerts and the failures the filter reported, one line each.
+bool reportErrors(host::HostSession& session, const std::string& filterName) {
     bool any = false;
-    for (const host::ShownUi& ui : shown) {
-        if (ui.isAlert) {
-            std::cerr << "nql: " << filterName << ": " << ui.alert << "\n";
-            any = true;
-        } else if (ui.dialog.resourceId == 16051) {
-            std::string message, code;
-            for (const host::ShownItem& item : ui.dialog.items) {
-                if (item.id == 2) message = item.text;
-                if (item.id == 3) code = item.text;
-            }
-            std::cerr << "nql: " << filterName << " reported an error: " << message << " (code "
-                      << code << ")\n";
-            any = true;
-        }
+    for (const host::ShownUi& ui : session.shown()) {
+        if (!ui.isAlert) continue;
+        std::cerr << "nql: " << filterName << ": " << ui.alert << "\n";
+        any = true;
+    }
+    for (const host::MessageAnswer& answer : session.answers()) {
+        if (!answer.error) continue;
+        std::cerr << "nql: " << filterName << " reported an error: " << answer.error->message
+                  << " (code " << answer.error->code << ")\n";
+        any = true;
     }
     return any;
 }
@@ -114,11 +110,12 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
 
     const Counts before = countsOf(session.document());
     session.shown().clear();
+    session.answers().clear();
     const host::FilterCallResult call = host::runFilterCall(session, filter);
     session.setDialogDriver(nullptr);
     // A script that could not be played leaves nothing behind: the dialog was cancelled.
     if (driver.failure()) throw UsageError("dialog: " + *driver.failure());
-    const bool failed = reportErrors(session.shown(), filter.title);
+    const bool failed = reportErrors(session, filter.title);
 
     // The parameters are kept only once the outputs are written, so a failed run leaves the
     // parameter file as it was.

@@ -104,6 +104,7 @@ NqlResult HostSession::deliver(PluginRecord& plugin, const std::string& caller,
     message.basicSuite = basicSuite();
     const NqlResult result = plugin.library->entry()(caller.c_str(), selector.c_str(), &message);
     plugin.heldGlobals = message.heldGlobals;
+    answers_.push_back({caller, selector, result, errorReportOf(plugin.library->resources(), result)});
     return result;
 }
 

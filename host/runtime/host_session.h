@@ -16,6 +16,7 @@
 
 #include "host/dialogs/dialog_manager.h"
 #include "host/document/document.h"
+#include "host/runtime/error_report.h"
 #include "host/runtime/fault_switch.h"
 #include "host/runtime/intern_table.h"
 #include "host/runtime/memory_pool.h"
@@ -120,6 +121,9 @@ public:
 
     // What the plug-ins showed, in order; the command line prints and clears it.
     std::vector<ShownUi>& shown() { return shown_; }
+    // Every message delivered, in order, with the plug-in's answer and the failure it reported;
+    // the command line reads and clears it.
+    std::vector<MessageAnswer>& answers() { return answers_; }
     void showAlert(std::string text);
 
     void setDialogDriver(DialogDriver* driver) { dialogs_.setDriver(driver); }
@@ -144,6 +148,7 @@ private:
     std::vector<std::unique_ptr<PluginRecord>> plugins_;
     std::vector<std::unique_ptr<FilterRecord>> filters_;
     std::vector<ShownUi> shown_;
+    std::vector<MessageAnswer> answers_;
     uint32_t nextFilterId_ = 1;  // filter handles are never reused
 };
 
