@@ -10,6 +10,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -27,14 +28,8 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 struct NqlRun : ::testing::Test {
-    // One folder per test, since CTest runs the tests side by side.
-    std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("nql_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
+    TempFolder temp;
+    std::filesystem::path folder = temp.path();
     std::string file(const std::string& name) const { return (folder / name).string(); }
 };
 

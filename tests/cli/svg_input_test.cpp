@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/cli/nql_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -37,13 +38,8 @@ nlohmann::json readJson(const std::string& path) {
 }
 
 struct SvgInput : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("nql_svg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
+    TempFolder temp;
+    std::filesystem::path folder = temp.path();
     std::string file(const std::string& name) const { return (folder / name).string(); }
     // The name of the gradient the current fill paints with.
     static std::string currentGradientName(const nlohmann::json& document) {

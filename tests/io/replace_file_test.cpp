@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include "tests/support/temp_folder.h"
 
 namespace nql::io {
 namespace {
@@ -20,13 +21,9 @@ std::string contents(const fs::path& file) {
 }
 
 struct ReplaceFilesTest : ::testing::Test {
-    // One folder per test, since CTest runs the tests side by side.
-    fs::path folder =
-        fs::path(::testing::TempDir()) /
-        ("nql_replace_files_" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    TempFolder temp;
+    fs::path folder = temp.path();
     void SetUp() override {
-        fs::remove_all(folder);
         fs::create_directories(folder / "busy folder");
         std::ofstream(folder / "busy folder" / "inside") << "x";
         std::ofstream(folder / "a.txt") << "old a";

@@ -14,6 +14,7 @@
 
 #include "host/document/default_document.h"
 #include "host/io/document_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace nql::io {
 namespace {
@@ -235,14 +236,6 @@ TEST(DocumentRoundTripTest, SameContentGivesSameBytesWhateverTheHandles) {
 
 class DocumentFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        directory = std::filesystem::temp_directory_path() /
-                    (std::string("nql_io_test_") +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(directory);
-    }
-    void TearDown() override { std::filesystem::remove_all(directory); }
-
     static std::string contents(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
@@ -250,7 +243,8 @@ class DocumentFileTest : public ::testing::Test {
         return text.str();
     }
 
-    std::filesystem::path directory;
+    TempFolder temp;
+    std::filesystem::path directory = temp.path();
 };
 
 TEST_F(DocumentFileTest, WrittenTwiceTheFilesAreIdenticalAndReadBack) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/plugins/plugin_host.h"
+#include "tests/support/temp_folder.h"
 
 namespace nql::testing {
 namespace {
@@ -42,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PluginFolder, SkipsRefusedLibrariesAndLoadsTheRest) {
     host::HostSession session;
-    const std::string folder = ::testing::TempDir() + "/nql_folder_of_refused_libraries";
-    std::filesystem::create_directories(folder);
+    const TempFolder temp;
+    const std::string folder = temp.path().string();
     std::filesystem::copy_file(pluginPath(weftblendCase().file), folder + "/a.aip",
                                std::filesystem::copy_options::overwrite_existing);
     std::ofstream(folder + "/b.aip") << "not a library";

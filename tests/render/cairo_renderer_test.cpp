@@ -7,6 +7,7 @@
 
 #include "host/render/cairo_renderer.h"
 #include "tests/support/box_path.h"
+#include "tests/support/temp_folder.h"
 
 namespace nql::render {
 namespace {
@@ -32,8 +33,8 @@ struct Picture {
 };
 
 struct Render : ::testing::Test {
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
-                                 (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+    TempFolder folder;
+    std::filesystem::path file = folder / "picture.png";
     doc::Document document{doc::ColorModel::rgb};
     RenderOptions options;
     void SetUp() override { options.margin = 0; }

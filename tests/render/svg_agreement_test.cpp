@@ -10,6 +10,7 @@
 #include "host/io/svg_export.h"
 #include "host/render/cairo_renderer.h"
 #include "tests/render/picture_difference.h"
+#include "tests/support/temp_folder.h"
 
 namespace nql::render {
 namespace {
@@ -19,8 +20,8 @@ using nql::testing::meanDifference;
 using nql::testing::Pixels;
 
 TEST(SvgAgreement, CairoAndLibrsvgDrawTheSamePicture) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "nql_svg_agreement";
-    std::filesystem::create_directories(folder);
+    const TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
     const doc::Document document = everyModeDocument();
 
     RenderOptions options;

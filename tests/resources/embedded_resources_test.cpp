@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "tests/resources/resource_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace nql::res::test {
 namespace {
@@ -97,8 +98,9 @@ Elf32Image library32(const std::vector<Section>& sections = typicalSections()) {
     return library<Elf32Image>(ELFCLASS32, EM_386, sections);
 }
 
-fs::path writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-    fs::path path = fs::path(testing::TempDir()) / ("elf_" + name);
+fs::path writeFile(const TempFolder& folder, const std::string& name,
+                   const std::vector<uint8_t>& bytes) {
+    fs::path path = folder / ("elf_" + name);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
@@ -106,7 +108,8 @@ fs::path writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> read(const std::string& name, const std::vector<uint8_t>& bytes) {
-    return readEmbeddedResources(writeFile(name, bytes).string());
+    const TempFolder folder;
+    return readEmbeddedResources(writeFile(folder, name, bytes).string());
 }
 
 TEST(EmbeddedResources, ReadsTheSectionFromBothClasses) {
@@ -221,7 +224,8 @@ const ElfFault kElfFaults[] = {
 class ElfFaults : public testing::TestWithParam<ElfFault> {};
 
 TEST_P(ElfFaults, AreReportedWithThePathAndWhere) {
-    fs::path path = writeFile(GetParam().name, GetParam().make());
+    const TempFolder folder;
+    fs::path path = writeFile(folder, GetParam().name, GetParam().make());
     EXPECT_THAT([&] { readEmbeddedResources(path.string()); },
                 throwsResourceError(path.string() + ": "));
     EXPECT_THAT([&] { readEmbeddedResources(path.string()); },
@@ -232,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, ElfFaults, testing::ValuesIn(kElfFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmbeddedResources, MissingFileOrFolderIsNotReadable) {
-    for (const fs::path& path :
-         {fs::path(testing::TempDir()) / "no_such_library.aip", fs::path(testing::TempDir())}) {
+    const TempFolder folder;
+    for (const fs::path& path : {folder / "no_such_library.aip", folder.path()}) {
         EXPECT_THAT([&] { readEmbeddedResources(path.string()); },
                     throwsResourceError("not a readable file"))
             << path;

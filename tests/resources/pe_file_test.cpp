@@ -9,6 +9,7 @@
 
 #include "host/runtime/resources/pe_file.h"
 #include "tests/resources/resource_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace nql::res::test {
 namespace {
@@ -229,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(Pe32AndPe32Plus, PeLayouts, testing::Bool(),
 
 TEST(PeFile, ReadsTheResourcesOfAFileOnDisk) {
     PeImage image = typicalImage();
-    const auto path = std::filesystem::path(testing::TempDir()) / "pe_on_disk.dll";
+    const TempFolder folder;
+    const auto path = folder / "pe_on_disk.dll";
     const auto bytes = image.build();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -341,7 +343,8 @@ TEST(PeFile, FileWithoutResourceDirectoryHasNoResources) {
     patchU32(bytes, kPeOffset + 24 + 96 + 16, 0);
     const PeFile file = parsePeFile(bytes, "fixture.dll");
     EXPECT_FALSE(file.hasResources);
-    const auto path = std::filesystem::path(testing::TempDir()) / "pe_without_resources.dll";
+    const TempFolder folder;
+    const auto path = folder / "pe_without_resources.dll";
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     EXPECT_THAT([&] { readPeResources(path.string()); },

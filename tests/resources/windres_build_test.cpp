@@ -6,6 +6,7 @@
 #include "host/runtime/resources/dialog_template.h"
 #include "host/runtime/resources/version_info.h"
 #include "tests/resources/resource_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace nql::res::test {
 namespace {
@@ -56,8 +57,8 @@ TEST_P(WindresBuild, GivesTheResourcesEmbeddedInThePlugin) {
     ASSERT_TRUE(fs::exists(scriptFolder() / script)) << scriptFolder();
 
     ResourceFile plugin = loadPluginResources(library);
-    fs::path work = fs::path(testing::TempDir()) / ("windres_" + std::string(script));
-    fs::create_directories(work);
+    const TempFolder temp;
+    const fs::path work = temp.path();
     std::ofstream(work / "build_settings.h") << settingsHeader(plugin);
     fs::path output = work / "windres.res";
     std::string command = std::string(kWindres) + " --preprocessor=cpp -I '" + work.string() +
