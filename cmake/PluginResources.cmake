@@ -44,4 +44,5 @@ function(nql_add_plugin name folder rc_file)
         -Wl,--version-script=${CMAKE_SOURCE_DIR}/shell/exports.map -Wl,--no-undefined)
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/shell/exports.map)
     nql_embed_resources(${name} ${rc_file})
+    nql_split_debug_info(${name})  # after the resources are in
 endfunction()

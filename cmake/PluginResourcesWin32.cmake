@@ -31,4 +31,5 @@ function(nql_add_plugin name folder rc_file)
     target_link_options(${name} PRIVATE ${exports} -Wl,--no-undefined)
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${exports})
     nql_embed_resources(${name} ${rc_file})
+    nql_split_debug_info(${name})  # after the resources are in
 endfunction()
