@@ -134,20 +134,12 @@ const PickButtonRow<PickValue> kPickButtons[14] = {
     {153, {350, 148, 370, 168}, 36, PickValue::tenthOfX},
 };
 
-const int32_t kSpinEditReadOrder[41] = {8,  11, 12, 13, 14, 18, 19, 20, 24, 27, 28, 29, 30, 34,
-                                        35, 36, 15, 31, 16, 17, 32, 33, 9,  10, 25, 26, 21, 37,
-                                        22, 38, 44, 45, 4,  5,  6,  7,  23, 40, 41, 42, 43};
-const int32_t kCheckBoxReadOrder[14] = {50, 59, 51, 60, 54, 63, 52, 61, 53, 62, 55, 56, 57, 58};
-
 const DialogPlace kTexturePlace = {field<&P::dialogLeft>, field<&P::dialogTop>,
                                    field<&P::dialogRight>, field<&P::dialogBottom>,
                                    field<&P::dialogBoundsValid>};
 
 const SpinEditRow* spinEditRow(int32_t id) {
     return rowWithId<SpinEditRow>(kSpinEdits, id);
-}
-const FlagRow* checkBoxRow(int32_t id) {
-    return rowWithId<FlagRow>(kCheckBoxes, id);
 }
 const PopupRow* popupRow(int32_t id) {
     return rowWithId<PopupRow>(kPopups, id);

@@ -115,4 +115,3 @@ const PopupRow kPopups[11] = {
 };
 
 const int32_t kPopupFillOrder[10] = {80, 85, 86, 81, 82, 83, 84, 88, 89, 90};
-const int32_t kPopupReadOrder[10] = {80, 81, 82, 83, 84, 85, 86, 88, 89, 90};

@@ -1,6 +1,5 @@
-// Copying between the texture dialog's bound controls and the parameter block, in the orders the
-// tables give. The presets popup and the view zoom are not bound: only their own notifiers write
-// their fields.
+// Copying between the texture dialog's bound controls and the parameter block. The presets popup
+// and the view zoom are not bound: only their own notifiers write their fields.
 #include "shell/dialog_controls.h"
 #include "shell/suites.h"
 #include "texture/dialog_procs.h"
@@ -11,17 +10,23 @@ TextureParams* paramsOfItem(ItemRef item) {
 }
 
 void readControlsIntoParams(DialogRef dialog, TextureParams& params) {
-    for (int32_t id : kPopupReadOrder) readPopup(dialog, *popupRow(id), &params);
-    readFlag(dialog, *checkBoxRow(kPreviewCheckBoxId), &params);
-    for (int32_t id : kSpinEditReadOrder) readSpinEdit(dialog, *spinEditRow(id), &params);
-    for (int32_t id : kCheckBoxReadOrder) readFlag(dialog, *checkBoxRow(id), &params);
+    for (const PopupRow& row : kPopups) {
+        if (row.id != kPresetPopupId) readPopup(dialog, row, &params);
+    }
+    for (const SpinEditRow& row : kSpinEdits) {
+        if (row.id != kViewZoomSpinEditId) readSpinEdit(dialog, row, &params);
+    }
+    for (const FlagRow& row : kCheckBoxes) readFlag(dialog, row, &params);
 }
 
 void writeParamsToControls(DialogRef dialog, TextureParams& params) {
-    writeFlag(dialog, *checkBoxRow(kPreviewCheckBoxId), &params);
-    for (int32_t id : kPopupReadOrder) writePopup(dialog, *popupRow(id), &params);
-    for (int32_t id : kSpinEditReadOrder) {
-        writeSpinEdit(sDialog->getItem(dialog, id), *spinEditRow(id), &params);
+    for (const PopupRow& row : kPopups) {
+        if (row.id != kPresetPopupId) writePopup(dialog, row, &params);
     }
-    for (int32_t id : kCheckBoxReadOrder) writeFlag(dialog, *checkBoxRow(id), &params);
+    for (const SpinEditRow& row : kSpinEdits) {
+        if (row.id != kViewZoomSpinEditId) {
+            writeSpinEdit(sDialog->getItem(dialog, row.id), row, &params);
+        }
+    }
+    for (const FlagRow& row : kCheckBoxes) writeFlag(dialog, row, &params);
 }

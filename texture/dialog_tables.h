@@ -36,10 +36,6 @@ extern const PageRow kPages[6];
 extern const int32_t kPopupFillOrder[10];
 // The place the block keeps the dialog in.
 extern const DialogPlace kTexturePlace;
-// The order in which the controls are read back into the block (and written from it).
-extern const int32_t kPopupReadOrder[10];
-extern const int32_t kSpinEditReadOrder[41];
-extern const int32_t kCheckBoxReadOrder[14];
 
 // The controls each page shows; the always-shown column belongs to none.
 std::span<const int32_t> pageGroup(int32_t page);
@@ -50,5 +46,4 @@ const PageRow& pageRow(int32_t activePage);
 
 // The row of a control, or null when the table has none with that id.
 const SpinEditRow* spinEditRow(int32_t id);
-const FlagRow* checkBoxRow(int32_t id);
 const PopupRow* popupRow(int32_t id);
