@@ -12,6 +12,7 @@ packages=(
     nlohmann-json3-dev libcli11-dev libpugixml-dev libcairo2-dev
     librsvg2-bin            # rsvg-convert: the tests compare our PNG with its drawing of our SVG
     chromium                # the studio's browser tests: Playwright drives Debian's Chromium
+    clang-format-14         # scripts/check-format.sh
 )
 # Node and npm run the browser tests; a machine may have them from elsewhere than Debian.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
