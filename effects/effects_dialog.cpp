@@ -62,7 +62,8 @@ NqlResult initEffectsDialog(DialogRef dialog) {
 
     for (int32_t id : kPopupFillOrder) {
         fillPopup(dialog, *popupRow(id), &p);
-        if (id != kPresetPopupId) sItem->setNotifyProc(sDialog->getItem(dialog, id), onControlChanged);
+        if (id != kPresetPopupId)
+            sItem->setNotifyProc(sDialog->getItem(dialog, id), onControlChanged);
     }
 
     // Nothing enables OK again; the host keeps a disabled OK operable, so OK still applies.

@@ -12,7 +12,6 @@
 #define NQL_SUITE_SLOT(suite, slot, index) \
     static_assert(offsetof(suite, slot) == (index) * sizeof(void*), #suite "." #slot)
 
-
 NQL_SUITE_SIZE(BasicSuite, 3);
 NQL_SUITE_SLOT(BasicSuite, acquireSuite, 0);
 NQL_SUITE_SLOT(BasicSuite, releaseSuite, 1);

@@ -3,4 +3,6 @@
 #include "shell/suites.h"
 #include "texture/texture_params.h"
 
-NqlResult probe(TextureParams& params) { return params.lines1 > 0 ? kNoError : kStopCode; }
+NqlResult probe(TextureParams& params) {
+    return params.lines1 > 0 ? kNoError : kStopCode;
+}

@@ -16,7 +16,7 @@ namespace {
 
 // Presses OK in every dialog it is given and counts them.
 class CountingDriver : public host::DialogDriver {
-public:
+  public:
     int driven = 0;
     void drive(host::DialogManager& manager, host::Dialog& dialog) override {
         ++driven;
@@ -32,7 +32,9 @@ struct AnswerCase {
     int dialogsDriven;
 };
 
-void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class NothingFromTheHost : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -60,8 +62,10 @@ constexpr const char* kDialogOfItem = "ADM Item Suite.getDialog";
 INSTANTIATE_TEST_SUITE_P(
     BothFilters, NothingFromTheHost,
     ::testing::Values(
-        AnswerCase{"WeftblendWithoutUserData", "QP27_Weftblend.aip", kUserData, kHostFailureCode, 0},
-        AnswerCase{"RampcraftWithoutUserData", "QP27_Rampcraft.aip", kUserData, kHostFailureCode, 0},
+        AnswerCase{"WeftblendWithoutUserData", "QP27_Weftblend.aip", kUserData, kHostFailureCode,
+                   0},
+        AnswerCase{"RampcraftWithoutUserData", "QP27_Rampcraft.aip", kUserData, kHostFailureCode,
+                   0},
         AnswerCase{"WeftblendWithoutItemDialog", "QP27_Weftblend.aip", kDialogOfItem, kNoError, 1},
         AnswerCase{"RampcraftWithoutItemDialog", "QP27_Rampcraft.aip", kDialogOfItem, kNoError, 1}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -13,7 +13,7 @@
 #include <string>
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / ("nql_" + testName() + "_XXXXXX")).string();
@@ -32,12 +32,18 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     // The running test's name, made safe for a file name ("Suite.Test", parameters included).
     static std::string testName() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = test == nullptr ? "test" : std::string(test->test_suite_name()) + "." + test->name();
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_'; }, '_');
+        std::string name =
+            test == nullptr ? "test" : std::string(test->test_suite_name()) + "." + test->name();
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char c) {
+                return !std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_';
+            },
+            '_');
         return name;
     }
 
