@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+
 namespace nql::testing {
 
 struct NqlOutcome {
@@ -41,16 +43,10 @@ inline std::string fileText(const std::filesystem::path& path) {
     return text.str();
 }
 
-// A fresh folder for each test, since CTest runs the tests side by side.
+// A fresh folder for each test, since CTest runs the tests side by side; removed afterwards.
 struct CommandFolderTest : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("nql_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
+    TempFolder temp;
+    std::filesystem::path folder = temp.path();
     std::string file(const std::string& name) const { return (folder / name).string(); }
 };
 

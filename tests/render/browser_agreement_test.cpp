@@ -13,6 +13,7 @@
 #include "host/io/html_export.h"
 #include "host/render/cairo_renderer.h"
 #include "tests/render/picture_difference.h"
+#include "tests/support/temp_folder.h"
 
 namespace nql::render {
 namespace {
@@ -38,18 +39,14 @@ std::string quoted(const std::filesystem::path& path) {
 }
 
 struct BrowserAgreement : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("nql_browser_" + std::to_string(getpid()) + "_" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempFolder temp;
+    std::filesystem::path folder = temp.path();
     std::optional<std::filesystem::path> chromium = chromiumOnPath();
 
     void SetUp() override {
         if (!chromium) GTEST_SKIP() << "no chromium on the PATH";
-        std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "profile");
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // Chromium's screenshot of the page, at the size of our PNG.
     void screenshot(const std::filesystem::path& page, const Pixels& size,
