@@ -41,6 +41,7 @@ struct Served {
             app::studio::StudioServer server(studio, token);
             port = server.bind(0);
             std::thread listener([&] { server.listen(); });
+            server.waitUntilListening();
             ready.set_value();
             studio.run();
             server.stop();

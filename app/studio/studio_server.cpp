@@ -3,6 +3,9 @@
 #include <httplib.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <fstream>
 #include <stdexcept>
 
@@ -89,6 +92,7 @@ struct StudioServer::Impl {
     std::string token;
     httplib::Server server;
     int port = 0;
+    std::atomic<bool> listenEnded = false;
 
     Impl(Studio& studio, std::string token) : studio(studio), token(std::move(token)) {}
 
@@ -311,7 +315,19 @@ int StudioServer::bind(int port) {
     return impl_->port;
 }
 
-bool StudioServer::listen() { return impl_->server.listen_after_bind(); }
+bool StudioServer::listen() {
+    const bool served = impl_->server.listen_after_bind();
+    impl_->listenEnded = true;
+    return served;
+}
+
+bool StudioServer::waitUntilListening() {
+    while (!impl_->server.is_running()) {
+        if (impl_->listenEnded) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 void StudioServer::stop() { impl_->server.stop(); }
 

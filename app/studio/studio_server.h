@@ -25,6 +25,9 @@ public:
     int bind(int port);
     // Serves until stop(); call on a thread of its own.
     bool listen();
+    // Waits until listen() has begun serving (true) or has given up (false). A stop() before
+    // the server serves has nothing to stop, so whoever may stop it waits for this first.
+    bool waitUntilListening();
     void stop();
 
     std::string address() const;  // http://127.0.0.1:PORT/?token=TOKEN

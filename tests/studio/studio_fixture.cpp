@@ -31,6 +31,7 @@ ServedStudio::ServedStudio() : shared_(std::make_shared<Shared>()) {
             const int port = server.bind(0);
             shared_->server = &server;
             std::thread listener([&] { server.listen(); });
+            server.waitUntilListening();
             started.set_value({port, token});
             studio.run();
             server.stop();
