@@ -9,7 +9,8 @@ namespace nql::doc {
 namespace {
 
 bool finite(const GradientStop& stop) {
-    return std::isfinite(stop.rampPoint) && std::isfinite(stop.midPoint);
+    return std::isfinite(stop.rampPoint) && std::isfinite(stop.midPoint) &&
+           std::isfinite(stop.opacity);
 }
 
 }  // namespace

@@ -15,10 +15,14 @@ enum class GradientType : uint8_t { linear = 0, radial = 1 };
 
 // Midpoint: where between this stop and the next the colours are half mixed (percent, 13..87).
 // Ramp point: the stop's position along the gradient (percent, 0..100).
+// Opacity: how much of the colour covers what lies beneath (0..1). The plug-ins' stops carry no
+// opacity: a stop a plug-in sets keeps the one of the stop it replaces, and a stop it inserts
+// takes the one of the place where it lands (opacityAt).
 struct GradientStop {
     float rampPoint = 0;
     float midPoint = 50;
     Color color;
+    float opacity = 1;
     friend bool operator==(const GradientStop&, const GradientStop&) = default;
 };
 
@@ -34,7 +38,12 @@ struct Gradient {
     friend bool operator==(const Gradient&, const Gradient&) = default;
 };
 
-// The stop as the document keeps it: midpoint and ramp point limited to their ranges.
+// The stop as the document keeps it: midpoint, ramp point and opacity limited to their ranges.
 GradientStop limitedStop(GradientStop stop);
+
+// The opacity a gradient shows at a ramp point, as it is drawn: mixed between the nearest stops
+// either side, half way at the midpoint of the one before. Stops are taken in ramp order; before
+// the first and after the last the end stop's opacity holds.
+float opacityAt(const std::vector<GradientStop>& stops, float rampPoint);
 
 }  // namespace nql::doc

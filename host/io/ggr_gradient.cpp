@@ -18,12 +18,13 @@ constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
 doc::GradientStop stopAt(double position, const GgrColor& c, float midPoint = 50) {
     return {static_cast<float>(position * 100), midPoint,
             doc::RgbColor{static_cast<float>(c[0]), static_cast<float>(c[1]),
-                          static_cast<float>(c[2])}};
+                          static_cast<float>(c[2])},
+            static_cast<float>(c[3])};
 }
 
 bool sameColor(const GgrColor& a, const GgrColor& b) {
     return std::abs(a[0] - b[0]) < 1e-9 && std::abs(a[1] - b[1]) < 1e-9 &&
-           std::abs(a[2] - b[2]) < 1e-9;
+           std::abs(a[2] - b[2]) < 1e-9 && std::abs(a[3] - b[3]) < 1e-9;
 }
 
 class StopMaker {
@@ -118,7 +119,7 @@ class StopMaker {
                             const GgrColor& cb) {
         for (double t : {0.25, 0.5, 0.75}) {
             const GgrColor c = ggrSegmentColor(s, a + (b - a) * t);
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < 4; ++i) {
                 if (std::abs(c[i] - (ca[i] + (cb[i] - ca[i]) * t)) > kTolerance) return false;
             }
         }
@@ -138,14 +139,10 @@ GgrRead documentGradientOf(const GgrGradient& ggr) {
     read.gradient.name = importedName(ggr.name, "GIMP gradient");
     read.gradient.type = doc::GradientType::linear;
     StopMaker maker(read.gradient.stops);
-    bool translucent = false, painters = false;
+    bool painters = false;
     for (const GgrSegment& segment : ggr.segments) {
         maker.segment(segment);
-        translucent = translucent || segment.leftColor[3] < 1 || segment.rightColor[3] < 1;
         painters = painters || segment.paintersColor;
-    }
-    if (translucent) {
-        read.warnings.push_back("transparency is not kept: the document's stops are opaque");
     }
     if (painters) {
         read.warnings.push_back(

@@ -3,7 +3,7 @@
 // sine, spherical, step, HSV, or a middle beyond that range) are sampled into stops until the
 // straight mixes between them stay within a quarter of a 8-bit step of GIMP's colours. Where the
 // colours of two segments differ at their join, two stops at the same place keep the edge.
-// Transparency has no place in the document's stops and is dropped with a warning.
+// An end's alpha is its stop's opacity.
 #pragma once
 
 #include <filesystem>

@@ -92,11 +92,13 @@ class DocumentReader {
     }
 
     GradientStop readStop(const JsonNode& node) {
-        node.expectObject({"rampPoint", "midPoint", "color"});
+        node.expectObject({"rampPoint", "midPoint", "color", "opacity"});
         GradientStop stop;
         stop.rampPoint = node.member("rampPoint").realIn(minRampPoint, maxRampPoint);
         stop.midPoint = node.member("midPoint").realIn(minMidPoint, maxMidPoint);
         stop.color = readColor(node.member("color"), false);
+        // Written only when below 1, so files from before it read as opaque.
+        if (const auto opacity = node.optionalMember("opacity")) stop.opacity = opacity->realIn(0, 1);
         return stop;
     }
 

@@ -100,6 +100,7 @@ class DocumentWriter {
             s["rampPoint"] = realToJson(stop.rampPoint);
             s["midPoint"] = realToJson(stop.midPoint);
             s["color"] = color(stop.color);
+            if (stop.opacity != 1) s["opacity"] = realToJson(stop.opacity);
             return s;
         });
         return json;

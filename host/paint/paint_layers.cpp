@@ -95,18 +95,29 @@ Rgba toSrgb(const doc::Color& color) {
         color);
 }
 
+namespace {
+
+// A stop's colour with its opacity.
+Rgba drawnColor(const doc::GradientStop& stop) {
+    Rgba color = toSrgb(stop.color);
+    color.a *= unit(stop.opacity);
+    return color;
+}
+
+}  // namespace
+
 std::vector<ColorStop> renderStops(const doc::Gradient& gradient) {
     std::vector<doc::GradientStop> stops(gradient.stops.begin(), gradient.stops.end());
     std::stable_sort(stops.begin(), stops.end(),
                      [](const auto& a, const auto& b) { return a.rampPoint < b.rampPoint; });
     std::vector<ColorStop> result;
     for (size_t i = 0; i < stops.size(); ++i) {
-        const Rgba color = toSrgb(stops[i].color);
+        const Rgba color = drawnColor(stops[i]);
         result.push_back({unit(stops[i].rampPoint / 100), color});
         if (i + 1 == stops.size() || stops[i].midPoint == 50) continue;
         const double from = stops[i].rampPoint, to = stops[i + 1].rampPoint;
         const double at = from + (to - from) * std::clamp<double>(stops[i].midPoint, 13, 87) / 100;
-        result.push_back({unit(static_cast<float>(at / 100)), mixHalf(color, toSrgb(stops[i + 1].color))});
+        result.push_back({unit(static_cast<float>(at / 100)), mixHalf(color, drawnColor(stops[i + 1]))});
     }
     return result;
 }

@@ -35,9 +35,9 @@ struct ColorStop {
     Rgba color;
 };
 
-// The stops a renderer draws, in ramp order, with the half-way colour each midpoint implies
-// inserted between two stops (omitted where the midpoint is 50, which linear mixing already
-// gives).
+// The stops a renderer draws, in ramp order, their colours carrying their opacity, with the
+// half-way colour each midpoint implies inserted between two stops (omitted where the midpoint
+// is 50, which linear mixing already gives).
 std::vector<ColorStop> renderStops(const doc::Gradient& gradient);
 
 struct Box {

@@ -95,8 +95,12 @@ NqlResult setStop(GradientRef gradient, int16_t index, const GradientStop* stop)
         if (stop == nullptr || index < 0) return kBadParameterCode;
         auto model = toModel(session, *stop);
         if (!model) return kBadParameterCode;
-        return codeOf(session.document().setStop(handleOf<ObjectKind::gradient>(gradient),
-                                                 static_cast<size_t>(index), *model));
+        const doc::GradientHandle handle = handleOf<ObjectKind::gradient>(gradient);
+        // The plug-ins know no opacity: the stop keeps the one it had.
+        auto replaced = session.document().stop(handle, static_cast<size_t>(index));
+        if (!replaced) return codeOf(replaced.error());
+        model->opacity = replaced->opacity;
+        return codeOf(session.document().setStop(handle, static_cast<size_t>(index), *model));
     });
 }
 
@@ -109,6 +113,10 @@ NqlResult insertStop(GradientRef gradient, int16_t index, const GradientStop* st
         if (*count >= kMaxStops) return kBadParameterCode;
         auto model = toModel(session, *stop);
         if (!model) return kBadParameterCode;
+        // The plug-ins know no opacity: the new stop takes the one drawn where it lands.
+        if (const doc::Gradient* existing = session.document().gradient(handle)) {
+            model->opacity = doc::opacityAt(existing->stops, model->rampPoint);
+        }
         return codeOf(session.document().insertStop(handle, static_cast<size_t>(index), *model));
     });
 }

@@ -114,6 +114,31 @@ TEST_F(StopTest, ChannelsOutsideTheUnitRangeAreKept) {
     EXPECT_EQ(doc.stop(g, 1)->color, Color(RgbColor{1.5f, -0.25f, 0}));
 }
 
+TEST_F(StopTest, OpacityIsLimitedToTheUnitRangeAndMustBeANumber) {
+    ASSERT_TRUE(doc.setStop(g, 0, {0, 50, GrayColor{0}, 1.5f}));
+    EXPECT_EQ(doc.stop(g, 0)->opacity, 1);
+    ASSERT_TRUE(doc.setStop(g, 0, {0, 50, GrayColor{0}, -1}));
+    EXPECT_EQ(doc.stop(g, 0)->opacity, 0);
+    EXPECT_EQ(doc.setStop(g, 0, {0, 50, GrayColor{0}, NAN}), Status(Error::invalidValue));
+}
+
+struct OpacityCase {
+    float rampPoint;
+    float opacity;
+};
+
+// Stops 20 (opacity 0, midpoint 25), 60 (1) and 100 (0.5), listed out of ramp order: the
+// opacity drawn is mixed half way at the midpoint, and the end stops' hold beyond them.
+TEST(OpacityAtTest, IsTheOpacityDrawnAtTheRampPoint) {
+    const std::vector<GradientStop> stops{
+        {60, 50, GrayColor{0}, 1}, {20, 25, GrayColor{0}, 0}, {100, 50, GrayColor{0}, 0.5f}};
+    const OpacityCase cases[] = {{0, 0},    {20, 0},  {30, 0.5f},   {25, 0.25f}, {45, 0.75f},
+                                 {60, 1},   {80, 0.75f}, {100, 0.5f}};
+    for (const OpacityCase& c : cases) {
+        EXPECT_NEAR(opacityAt(stops, c.rampPoint), c.opacity, 1e-6) << "at " << c.rampPoint;
+    }
+}
+
 TEST_F(StopTest, TypeCanBeSetToRadialAndBack) {
     ASSERT_TRUE(doc.setGradientType(g, GradientType::radial));
     EXPECT_EQ(doc.gradientType(g).value(), GradientType::radial);

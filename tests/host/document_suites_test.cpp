@@ -82,6 +82,26 @@ TEST_F(DocumentSuites, StopsRoundTripEveryColourKindTheDocumentHolds) {
     EXPECT_EQ(gradients->getStop(gradient, -1, &unknown), kBadParameterCode);
 }
 
+// The plug-ins' stops carry no opacity: a stop set keeps the one it replaces, a stop inserted
+// takes the one drawn where it lands.
+TEST_F(DocumentSuites, StopsThePluginsWriteKeepTheOpacityOfTheirPlace) {
+    doc::Document& document = session.document();
+    const doc::GradientHandle handle = document.newGradient().value();
+    ASSERT_TRUE(document.setStop(handle, 0, {0, 50, doc::GrayColor{0}, 0.2f}));
+    ASSERT_TRUE(document.setStop(handle, 1, {100, 50, doc::GrayColor{1}, 0.6f}));
+    const GradientRef gradient{handle.value};
+    GradientStop stop{};
+    ASSERT_EQ(gradients->getStop(gradient, 0, &stop), kNoError);
+    stop.rampPoint = 10;
+    ASSERT_EQ(gradients->setStop(gradient, 0, &stop), kNoError);
+    EXPECT_EQ(document.stop(handle, 0)->opacity, 0.2f);
+    EXPECT_EQ(document.stop(handle, 0)->rampPoint, 10);
+    stop.rampPoint = 55;
+    ASSERT_EQ(gradients->insertStop(gradient, 1, &stop), kNoError);
+    EXPECT_NEAR(document.stop(handle, 1)->opacity, 0.4f, 1e-6);
+    EXPECT_EQ(document.stop(handle, 2)->opacity, 0.6f);
+}
+
 TEST_F(DocumentSuites, MatchingArtListsSelectedPathsInStackingOrder) {
     session.openDocument(doc::makeDefaultDocument());
     const auto* matching = acquire<MatchingArtSuite>(kMatchingArtSuiteId);

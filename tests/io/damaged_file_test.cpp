@@ -185,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
             "OpacityAboveOne", [](Json& j) { j["art"][0]["opacity"] = 1.5; },
             "art[0].opacity: expected a number from 0 to 1"),
         changed(
+            "StopOpacityBelowZero",
+            [](Json& j) { j["gradients"][0]["stops"][0]["opacity"] = -0.5; },
+            "gradients[0].stops[0].opacity: expected a number from 0 to 1"),
+        changed(
             "DuplicateArtId", [](Json& j) { j["art"].push_back(j["art"][0]); },
             "art[1].id: the art id 7 is used twice"),
         changed(

@@ -138,11 +138,12 @@ TEST(GgrFileTest, BlendingCurvesMixAsTheFormatDescribes) {
     }
 }
 
-TEST(GgrFileTest, WarnsAboutWhatTheDocumentsStopsCannotHold) {
+TEST(GgrFileTest, KeepsTransparencyAndWarnsAboutWhatTheDocumentsStopsCannotHold) {
     const GgrRead read = documentGradientOf(parsed(ggrText("0 0.5 1 1 0 0 0.5 0 0 1 1 0 0 1 0\n")));
-    EXPECT_THAT(read.warnings,
-                ::testing::ElementsAre(HasSubstr("transparency is not kept"),
-                                       HasSubstr("foreground or background colour")));
+    EXPECT_THAT(read.warnings, ::testing::ElementsAre(HasSubstr("foreground or background colour")));
+    ASSERT_EQ(read.gradient.stops.size(), 2u);
+    EXPECT_EQ(read.gradient.stops[0].opacity, 0.5f);
+    EXPECT_EQ(read.gradient.stops[1].opacity, 1);
     EXPECT_EQ(read.gradient.name, "Test");
 }
 

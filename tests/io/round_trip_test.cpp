@@ -144,6 +144,9 @@ TEST(RealFormatTest, RealsAreWrittenAsTheShortestDecimalThatReadsBack) {
 Document richDocument() {
     Document doc = makeDefaultDocument();
     const GradientHandle g = doc.gradientAt(2).value();
+    GradientStop translucent = doc.stop(g, 0).value();
+    translucent.opacity = 0.25f;
+    EXPECT_TRUE(doc.setStop(g, 0, translucent));
     GradientFill fill = placedFill();
     fill.gradient = g;
     ArtStyle named{" Weftblend Style",

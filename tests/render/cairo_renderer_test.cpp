@@ -106,6 +106,24 @@ TEST_F(Render, LinearGradientRunsFromItsOriginAlongItsLength) {
     EXPECT_GT(picture.at(98, 5)[0], 248);
 }
 
+TEST_F(Render, AHalfTransparentStopOverWhiteDrawsGrey) {
+    const doc::Gradient gradient{"g", doc::GradientType::linear,
+                                 {{0, 50, doc::RgbColor{0, 0, 0}, 0.5f},
+                                  {100, 50, doc::RgbColor{0, 0, 0}, 0.5f}}};
+    doc::GradientFill fill;
+    fill.gradient = document.addGradient(gradient).value();
+    fill.length = 10;
+    ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, fill)));
+    options.background = paint::Rgba{1, 1, 1, 1};
+    const Picture picture = draw();
+    for (const int x : {1, 5, 8}) {
+        const std::array<int, 4> pixel = picture.at(x, 5);
+        EXPECT_NEAR(pixel[0], 128, 2) << x;
+        EXPECT_EQ(pixel[0], pixel[1]);
+        EXPECT_EQ(pixel[3], 255);
+    }
+}
+
 TEST_F(Render, TheObjectsBlendModeCompositesItOverWhatIsBelow) {
     struct Case {
         int32_t mode;

@@ -131,7 +131,9 @@ TEST(GradientStopsTest, AMixedStopBetweenTwoIsTheirMidpoint) {
     EXPECT_EQ(stops[1].midPoint, 50);
     EXPECT_NEAR(stops[2].rampPoint, 70, 1e-4);
     EXPECT_EQ(stops[4].color, (doc::Color{doc::RgbColor{1, 0, 0}}));
-    EXPECT_THAT(read->warnings, Contains(HasSubstr("stop opacity is not kept")));
+    EXPECT_EQ(stops[4].opacity, 0.5f);
+    EXPECT_EQ(stops[3].opacity, 1);
+    EXPECT_THAT(read->warnings, ::testing::Not(Contains(HasSubstr("opacity"))));
 }
 
 TEST(GradientStopsTest, DegenerateGradientsPaintAsSVGDoes) {

@@ -55,6 +55,7 @@ void expectSameStops(const doc::Gradient& actual, const doc::Gradient& expected)
         EXPECT_NEAR(a.r, e.r, 1.0 / 255 + 1e-6);
         EXPECT_NEAR(a.g, e.g, 1.0 / 255 + 1e-6);
         EXPECT_NEAR(a.b, e.b, 1.0 / 255 + 1e-6);
+        EXPECT_NEAR(actual.stops[i].opacity, sorted[i].opacity, 1e-4);
     }
 }
 
@@ -87,8 +88,8 @@ void expectSameGradients(const doc::Document& original) {
 
 using nql::testing::boxPath;
 
-// Gradients of every kind the export writes: midpoints off the middle, stops out of order and of
-// other colour kinds, radial hilites, matrices, a negative length, and art-style fields placed by
+// Gradients of every kind the export writes: midpoints off the middle, stops out of order, of
+// other colour kinds and translucent, radial hilites, matrices, a negative length, and art-style fields placed by
 // the path's bounds.
 doc::Document variedDocument() {
     doc::Document document(doc::ColorModel::rgb);
@@ -96,8 +97,8 @@ doc::Document variedDocument() {
         document
             .addGradient({"Midpoints & <marks>",
                           doc::GradientType::linear,
-                          {{0, 30, doc::RgbColor{0.9f, 0.1f, 0.2f}},
-                           {100, 50, doc::RgbColor{0.2f, 0.3f, 0.9f}},
+                          {{0, 30, doc::RgbColor{0.9f, 0.1f, 0.2f}, 0.5f},
+                           {100, 50, doc::RgbColor{0.2f, 0.3f, 0.9f}, 0.25f},
                            {60, 72.5f, doc::GrayColor{0.25f}}}})
             .value();
     const doc::GradientHandle radial =

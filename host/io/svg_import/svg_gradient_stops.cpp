@@ -12,13 +12,15 @@ constexpr double kChannelTolerance = 1.0 / 255 + 1e-9;
 bool isEvenMix(const Rgba& middle, const Rgba& a, const Rgba& b) {
     return std::abs(middle.r - (a.r + b.r) / 2) <= kChannelTolerance &&
            std::abs(middle.g - (a.g + b.g) / 2) <= kChannelTolerance &&
-           std::abs(middle.b - (a.b + b.b) / 2) <= kChannelTolerance && !(a == b);
+           std::abs(middle.b - (a.b + b.b) / 2) <= kChannelTolerance &&
+           std::abs(middle.a - (a.a + b.a) / 2) <= kChannelTolerance && !(a == b);
 }
 
 doc::GradientStop documentStop(const SvgStop& stop) {
     return {static_cast<float>(stop.offset * 100), 50,
             doc::RgbColor{static_cast<float>(stop.color.r), static_cast<float>(stop.color.g),
-                          static_cast<float>(stop.color.b)}};
+                          static_cast<float>(stop.color.b)},
+            static_cast<float>(stop.color.a)};
 }
 
 }  // namespace
@@ -44,13 +46,6 @@ std::vector<doc::GradientStop> documentStops(const std::vector<SvgStop>& stops) 
         previous = &stop;
     }
     return result;
-}
-
-bool hasTranslucentStops(const std::vector<SvgStop>& stops) {
-    for (const SvgStop& stop : stops) {
-        if (stop.color.a < 1) return true;
-    }
-    return false;
 }
 
 }  // namespace nql::io::svg

@@ -1,7 +1,7 @@
 // The document's stops of an SVG gradient. A stop whose colour is the even mix of the stops on
 // either side, lying 13..87 % of the way between them but not half way, is the one a midpoint
 // implies (as nql writes a midpoint into SVG): it becomes the midpoint of the stop before it.
-// Opacity has no place in the document's stops and is dropped.
+// A stop's opacity (stop-opacity times its colour's alpha) is the document stop's.
 #pragma once
 
 #include <vector>
@@ -12,8 +12,5 @@
 namespace nql::io::svg {
 
 std::vector<doc::GradientStop> documentStops(const std::vector<SvgStop>& stops);
-
-// Whether any stop is less than opaque.
-bool hasTranslucentStops(const std::vector<SvgStop>& stops);
 
 }  // namespace nql::io::svg

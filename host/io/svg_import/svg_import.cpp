@@ -119,11 +119,6 @@ doc::Result<SvgGradientRead, FileError> parseFirstSvgGradient(std::string_view t
     const svg::GradientTable gradients(xml->root);
     const std::optional<svg::SvgGradient> found = gradients.first(warnings);
     if (!found) return FileError{std::string(fileName) + ": holds no gradient with stops"};
-    if (svg::hasTranslucentStops(found->stops)) {
-        warnings.add("stop opacity",
-                     "gradient '" + found->id +
-                         "': stop opacity is not kept, the document's stops are opaque");
-    }
     SvgGradientRead read;
     read.gradient.name = importedName(found->name, "Gradient");
     read.gradient.type = found->radial ? doc::GradientType::radial : doc::GradientType::linear;

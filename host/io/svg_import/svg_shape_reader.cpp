@@ -334,15 +334,10 @@ ShapeReader::PaintResult ShapeReader::gradientPaint(const SvgGradient& gradient,
                                                     const std::optional<Bounds>& bounds) {
     // Without stops SVG paints nothing; with one, its colour.
     if (gradient.stops.empty()) return {};
-    if (hasTranslucentStops(gradient.stops)) {
-        warnings_.add("stop opacity",
-                      "gradient '" + clipped(gradient.id) +
-                          "': stop opacity is not kept, the document's stops are opaque");
-    }
     const Rgba& last = gradient.stops.back().color;
-    if (gradient.stops.size() == 1) return {doc::Color(rgbOf(last)), 1};
+    if (gradient.stops.size() == 1) return {doc::Color(rgbOf(last)), last.a};
     GradientPaint placed = placeGradient(gradient, bounds, context.toArtwork, viewport_, warnings_);
-    if (placed.kind == GradientPaint::lastStopColor) return {doc::Color(rgbOf(last)), 1};
+    if (placed.kind == GradientPaint::lastStopColor) return {doc::Color(rgbOf(last)), last.a};
     if (placed.kind == GradientPaint::nothing) return {};
     const auto handle = documentGradient(gradient);
     if (!handle) return {};
