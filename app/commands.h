@@ -17,6 +17,7 @@ int runInfo(host::HostSession& session, host::PluginRecord& plugin, std::ostream
 int runAbout(host::HostSession& session, host::PluginRecord& plugin, std::ostream& out);
 struct RunOptions {
     std::string input;                 // empty: the built-in default document
+    std::optional<std::string> canvas;  // --new WxH: a clean canvas instead of a document
     ReadOptions read;                  // how the input is read (--select)
     std::string gradient;              // --gradient: the source gradient, empty for none
     std::vector<std::string> outputs;  // "-" is JSON on standard output

@@ -1,6 +1,7 @@
 #include "app/document_files.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -109,18 +110,31 @@ std::vector<std::string> writableExtensions() {
 #endif
 }
 
-// The size and background of the pictures (PNG, PDF and the HTML page).
+// The size, margin and background of the pictures (PNG, PDF and the HTML page).
 io::HtmlOptions pictureFrameOf(const PictureOptions& picture) {
     io::HtmlOptions options;
+    options.margin = picture.margin;
     if (!picture.size.empty()) {
-        int width = 0, height = 0;
-        char extra = 0;
-        if (std::sscanf(picture.size.c_str(), "%dx%d%c", &width, &height, &extra) != 2 ||
-            width <= 0 || height <= 0 || width > 20000 || height > 20000) {
-            throw UsageError("--size " + picture.size + ": expected WxH, each 1..20000");
+        const auto cross = picture.size.find('x');
+        auto side = [&](const std::string& text) -> std::optional<int> {
+            if (text.empty()) return std::nullopt;
+            int value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc() || end != text.data() + text.size() || value <= 0 ||
+                value > 20000) {
+                throw UsageError("--size " + picture.size +
+                                 ": expected WxH, Wx or xH, each side 1..20000");
+            }
+            return value;
+        };
+        if (cross == std::string::npos || picture.size == "x") {
+            throw UsageError("--size " + picture.size + ": expected WxH, Wx or xH, each side 1..20000");
         }
-        options.width = width;
-        options.height = height;
+        options.width = side(picture.size.substr(0, cross));
+        options.height = side(picture.size.substr(cross + 1));
+    }
+    if (picture.stretch && !(options.width && options.height)) {
+        throw UsageError("--stretch fills a picture size: give --size WxH");
     }
     if (!picture.background.empty()) {
         const std::string& text = picture.background;
@@ -153,6 +167,7 @@ render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
     options.height = frame.height;
     options.background = frame.background;
     options.margin = frame.margin;
+    options.stretch = picture.stretch;
     return options;
 }
 #endif
@@ -223,7 +238,7 @@ namespace {
 std::string fileBytes(const doc::Document& document, const std::string& path,
                       const PictureOptions& picture) {
     const std::string extension = extensionOf(path);
-    if (extension == ".svg") return io::formatSvg(document);
+    if (extension == ".svg") return io::formatSvg(document, {.margin = picture.margin});
     if (extension == ".ggr") {
         const doc::Gradient* gradient = io::gradientToExport(document);
         if (gradient == nullptr) throw UsageError(path + ": the document has no gradient to write");

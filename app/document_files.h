@@ -29,10 +29,12 @@ doc::Document parseDocumentBytes(const std::string& bytes, const std::string& ki
 // What the inputs can be, for --help.
 std::string inputKinds();
 
-// How pictures (PNG, PDF) are drawn.
+// How pictures (SVG, PNG, PDF) are drawn.
 struct PictureOptions {
-    std::string size;        // "WxH", empty for the artwork's own size
+    std::string size;        // PNG and PDF: "WxH", "Wx" or "xH"; empty for the artwork's own size
+    bool stretch = false;    // a WxH size is filled rather than fitted in proportion
     std::string background;  // "#rrggbb", "#rrggbbaa" or a colour name; empty for none
+    float margin = 0;        // around the artwork, in artwork units
 };
 
 // Refuses, before any work is done, an output whose extension nql cannot write, a file named

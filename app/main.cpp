@@ -15,9 +15,24 @@ using namespace nql;
 namespace {
 
 constexpr const char* kPluginHelp = "Filter title without dots, internal name or library path";
-constexpr const char* kSizeHelp = "WxH of PNG, PDF and HTML outputs (default: the artwork's bounds)";
+constexpr const char* kSizeHelp =
+    "WxH of PNG, PDF and HTML outputs, the artwork fitted in its proportions and centred; Wx or xH "
+    "gives the other side in proportion (default: the artwork's bounds)";
+constexpr const char* kStretchHelp = "Fill the --size WxH in PNG and PDF outputs, changing the artwork's proportions";
+constexpr const char* kMarginHelp =
+    "Room around the artwork in SVG, PNG, PDF and HTML outputs, in artwork units (default: 0, so a "
+    "texture is an exact tile)";
+
 constexpr const char* kBackgroundHelp =
     "Background of PNG, PDF and HTML outputs: #rrggbb, #rrggbbaa, white, black or none (default: none)";
+
+// The options of the pictures a verb writes.
+void addPictureOptions(CLI::App& verb, app::PictureOptions& picture) {
+    verb.add_option("--size", picture.size, kSizeHelp);
+    verb.add_flag("--stretch", picture.stretch, kStretchHelp);
+    verb.add_option("--margin", picture.margin, kMarginHelp)->check(CLI::Range(0.0f, 10000.0f));
+    verb.add_option("--background", picture.background, kBackgroundHelp);
+}
 
 // Names an unknown verb plainly rather than as a missing subcommand; 0 when the verb is known.
 int checkVerb(CLI::App& cli, int argc, char** argv) {
@@ -81,8 +96,16 @@ int main(int argc, char** argv) {
     runVerb->add_option("--save-recipe", run.recipeOut,
                         "Write the run's recipe (filter, seed, parameters, actions) to this file, "
                         "with the outputs, for --recipe to replay");
-    runVerb->add_option("--in", run.input,
-                        "Document to open (" + app::inputKinds() + "); default: the built-in one");
+    auto* inOption = runVerb->add_option(
+        "--in", run.input,
+        "Document to open (" + app::inputKinds() +
+            "); default: the built-in one; an empty name: a clean canvas, as --new 600x600");
+    std::string canvas;
+    auto* newOption = runVerb->add_option(
+        "--new", canvas,
+        "WxH: start from a clean canvas of that size holding only the source gradient (--gradient, "
+        "else the built-in document's), so the filter's artwork is the whole picture");
+    newOption->excludes(inOption);
     std::vector<std::string> runSelect;
     auto* runSelectOption =
         runVerb->add_option("--select", runSelect, "ID,ID...: select only these elements of an SVG input "
@@ -91,8 +114,7 @@ int main(int argc, char** argv) {
     runVerb->add_option("--gradient", run.gradient,
                         "Make the current fill, the filter's source gradient: " + app::gradientKinds());
     runVerb->add_option("-o,--out", run.outputs, "Write the result: " + app::outputKinds());
-    runVerb->add_option("--size", run.picture.size, kSizeHelp);
-    runVerb->add_option("--background", run.picture.background, kBackgroundHelp);
+    addPictureOptions(*runVerb, run.picture);
     auto* seedOption =
         runVerb->add_option("--seed", seed, "Seed of the random numbers (default: a fresh one, printed)");
     runVerb->add_flag("--cancel", run.cancel, "Leave the filter's dialog with Cancel");
@@ -133,8 +155,7 @@ int main(int argc, char** argv) {
             ->delimiter(',');
     convert->add_option("-o,--out", outputs, "Where to write it: " + app::outputKinds())->required();
     app::PictureOptions convertPicture;
-    convert->add_option("--size", convertPicture.size, kSizeHelp);
-    convert->add_option("--background", convertPicture.background, kBackgroundHelp);
+    addPictureOptions(*convert, convertPicture);
 
 #ifndef _WIN32
     app::BatchOptions batch;
@@ -226,6 +247,8 @@ int main(int argc, char** argv) {
         if (*about) return app::runAbout(session, plugin, std::cout);
         if (*runVerb) {
             if (seedOption->count() > 0) run.seed = seed;
+            if (newOption->count() > 0) run.canvas = canvas;
+            if (inOption->count() > 0 && run.input.empty()) run.canvas = "600x600";
             if (runSelectOption->count() > 0) run.read.selectIds = app::selectedIds(runSelect);
             run.actions = app::dialogActionsOf(argc, argv);
             if (recipe) {

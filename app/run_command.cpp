@@ -2,6 +2,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/clean_canvas.h"
 #include "app/commands.h"
 #include "app/document_files.h"
 #include "app/gradient_option.h"
@@ -81,6 +82,16 @@ bool reportErrors(host::HostSession& session, const std::string& filterName) {
     return any;
 }
 
+// The document the run starts from: a clean canvas, the input or the built-in document, with
+// the --gradient source as its current fill.
+doc::Document startingDocument(const RunOptions& options) {
+    if (options.canvas) return cleanCanvas(canvasSizeOf(*options.canvas), options.gradient);
+    doc::Document document = options.input.empty() ? doc::makeDefaultDocument()
+                                                   : readDocument(options.input, options.read);
+    if (!options.gradient.empty()) applyGradientOption(document, options.gradient);
+    return document;
+}
+
 }  // namespace
 
 int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOptions& options) {
@@ -94,9 +105,7 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     if (options.input.empty() && options.read.selectIds) {
         throw UsageError("--select names elements of an SVG input; give one with --in");
     }
-    doc::Document document = options.input.empty() ? doc::makeDefaultDocument()
-                                                   : readDocument(options.input, options.read);
-    if (!options.gradient.empty()) applyGradientOption(document, options.gradient);
+    doc::Document document = startingDocument(options);
     session.openDocument(std::move(document));
     const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     session.random().reseed(seed);

@@ -158,6 +158,10 @@ class Document {
                                               bool uniqueName);
     // Takes the name away; the style stays in the document and on the art it is applied to.
     Status releaseNamedStyle(ArtStyleHandle style);
+    // Removes the styles released since the last time that are still unnamed and that no art
+    // (in the document or a symbol) uses: nobody can reach them any more. The host calls it at
+    // the end of a filter call, within its undo step.
+    void dropUnreachableReleasedStyles();
     Result<ArtStyleHandle> findNamedStyle(std::string_view name) const;
 
     // ---- Dictionaries -------------------------------------------------------------------------
@@ -233,6 +237,7 @@ class Document {
     std::array<uint64_t, listCount> listTouched_{};
     PaintStyle currentStyle_;
     uint64_t currentStyleTouched_ = 0;
+    std::vector<ArtStyleHandle> releasedStyles_;  // since the last dropUnreachableReleasedStyles
 
     // The undo epoch grows when a transaction opens and after each take-back; an object or list
     // whose `touched` equals it has been recorded (or made) since and needs no further record.

@@ -184,7 +184,27 @@ Status Document::releaseNamedStyle(ArtStyleHandle style) {
     if (!s) return Error::invalidHandle;
     if (!s->name) return Error::notNamed;
     edit(style)->name.reset();
+    releasedStyles_.push_back(style);
     return {};
+}
+
+void Document::dropUnreachableReleasedStyles() {
+    if (releasedStyles_.empty()) return;
+    std::unordered_set<uint32_t> used;
+    for (uint32_t art : list(ListId::art)) {
+        if (const Path* p = path(ArtHandle{art})) used.insert(p->artStyle.value);
+    }
+    for (uint32_t handle : list(ListId::symbols)) {
+        if (const Symbol* s = symbol(SymbolHandle{handle})) used.insert(s->art.artStyle.value);
+    }
+    for (ArtStyleHandle style : releasedStyles_) {
+        const ArtStyle* s = artStyle(style);
+        if (!s || s->name || used.contains(style.value)) continue;
+        std::vector<uint32_t>& entries = editList(ListId::artStyles);
+        entries.erase(std::find(entries.begin(), entries.end(), style.value));
+        destroy(style.value);
+    }
+    releasedStyles_.clear();
 }
 
 Result<ArtStyleHandle> Document::findNamedStyle(std::string_view name) const {

@@ -41,8 +41,11 @@ class HtmlWriter {
         const double margin = options_.margin;
         const double artWidth = std::max(1.0, static_cast<double>(artwork_.width())) + 2 * margin;
         const double artHeight = std::max(1.0, static_cast<double>(artwork_.height())) + 2 * margin;
-        const double width = options_.width.value_or(static_cast<int>(std::ceil(artWidth)));
-        const double height = options_.height.value_or(static_cast<int>(std::ceil(artHeight)));
+        double width = options_.width.value_or(static_cast<int>(std::ceil(artWidth)));
+        double height = options_.height.value_or(static_cast<int>(std::ceil(artHeight)));
+        // One side alone gives the other in the artwork's proportions, as the PNG does.
+        if (options_.width && !options_.height) height = std::round(width * artHeight / artWidth);
+        if (options_.height && !options_.width) width = std::round(height * artWidth / artHeight);
         // Fitted and centred as the PNG is.
         const double scale = std::min(width / artWidth, height / artHeight);
         const double dx = (width - artWidth * scale) / 2, dy = (height - artHeight * scale) / 2;

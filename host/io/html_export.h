@@ -18,7 +18,7 @@ struct HtmlOptions {
     // pixel; a given size fits the artwork in, centred.
     std::optional<int> width, height;
     std::optional<paint::Rgba> background;  // transparent when absent
-    float margin = 10;
+    float margin = 0;
 };
 
 std::string formatHtml(const doc::Document& document, const HtmlOptions& options = {});

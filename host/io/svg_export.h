@@ -13,7 +13,7 @@
 namespace nql::io {
 
 struct SvgOptions {
-    float margin = 10;  // around the artwork's bounds, as the PNG and PDF drawings have it
+    float margin = 0;  // around the artwork's bounds, as the PNG and PDF drawings have it
     // The lossless document in the file's metadata (host/io/svg_metadata.h), so that nql reads
     // it back whole; a picture only to be shown can leave it out.
     bool keepDocument = true;

@@ -193,7 +193,11 @@ Box artworkBox(const doc::Document& document) {
     for (const doc::Path* path : visiblePaths(document)) {
         Box reach = boundsOf(*path);
         const auto layers = layersOf(document, *path);
-        if (std::any_of(layers.begin(), layers.end(), [](const PaintLayer& l) { return l.stroke; })) {
+        // A stroke of no colour paints nothing beyond the outline.
+        const auto paintedStroke = [](const PaintLayer& l) {
+            return l.stroke && !std::holds_alternative<doc::NoColor>(l.color);
+        };
+        if (std::any_of(layers.begin(), layers.end(), paintedStroke)) {
             const float half = std::max(0.0f, path->style.stroke.width) / 2;
             reach = {reach.left - half, reach.bottom - half, reach.right + half, reach.top + half};
         }

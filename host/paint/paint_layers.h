@@ -78,7 +78,7 @@ std::vector<const doc::Path*> allPaths(const doc::Document& document);
 std::vector<const doc::Path*> visiblePaths(const doc::Document& document);
 
 // The box a picture of the document shows: every visible path's bounds, grown by half the
-// width of its stroke where it has one, so a thick stroke is not cut off.
+// width of its stroke where it paints one (of some colour), so a thick stroke is not cut off.
 Box artworkBox(const doc::Document& document);
 
 }  // namespace nql::paint

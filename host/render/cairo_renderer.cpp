@@ -153,8 +153,14 @@ doc::Result<std::string, DrawFailure> drawDocument(const doc::Document& document
                            std::to_string(artHeight) +
                            " units, more than 20000 pixels; give --size WxH"};
     }
-    const int width = options.width.value_or(static_cast<int>(std::ceil(artWidth)));
-    const int height = options.height.value_or(static_cast<int>(std::ceil(artHeight)));
+    // One side alone gives the other in the artwork's proportions.
+    auto side = [](double given, double ratio) {
+        return static_cast<int>(std::clamp(std::round(given * ratio), 1.0, kMaxSide + 1));
+    };
+    int width = options.width.value_or(static_cast<int>(std::ceil(artWidth)));
+    int height = options.height.value_or(static_cast<int>(std::ceil(artHeight)));
+    if (options.width && !options.height) height = side(*options.width, artHeight / artWidth);
+    if (options.height && !options.width) width = side(*options.height, artWidth / artHeight);
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         return DrawFailure{"the picture size " + std::to_string(width) + "x" +
                            std::to_string(height) + " is outside 1..20000"};
@@ -173,9 +179,11 @@ doc::Result<std::string, DrawFailure> drawDocument(const doc::Document& document
         cairo_paint(cr);
     }
     // Artwork y grows upwards: flip it, and fit the artwork's box (with its margin) centred.
-    const double scale = std::min(width / artWidth, height / artHeight);
-    cairo_translate(cr, (width - artWidth * scale) / 2, (height - artHeight * scale) / 2);
-    cairo_scale(cr, scale, -scale);
+    const double fit = std::min(width / artWidth, height / artHeight);
+    const double scaleX = options.stretch ? width / artWidth : fit;
+    const double scaleY = options.stretch ? height / artHeight : fit;
+    cairo_translate(cr, (width - artWidth * scaleX) / 2, (height - artHeight * scaleY) / 2);
+    cairo_scale(cr, scaleX, -scaleY);
     cairo_translate(cr, options.margin - box.left, -(options.margin + box.top));
     for (const doc::Path* path : paint::visiblePaths(document)) drawPath(cr, document, *path);
 

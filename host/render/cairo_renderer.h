@@ -14,10 +14,13 @@ enum class Format { png, pdf };
 
 struct RenderOptions {
     // Output size in pixels (PNG) or points (PDF); by default the artwork's bounds at one unit
-    // per pixel plus the margin on every side. A given size fits the artwork in, centred.
+    // per pixel plus the margin on every side. A given size fits the artwork in, centred, keeping
+    // its proportions (or filling the size when `stretch`); one side alone gives the other in
+    // the artwork's proportions.
     std::optional<int> width, height;
+    bool stretch = false;
     std::optional<paint::Rgba> background;  // transparent when absent
-    float margin = 10;
+    float margin = 0;
 };
 
 struct DrawFailure {

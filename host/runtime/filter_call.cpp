@@ -16,6 +16,8 @@ FilterCallResult runFilterCall(HostSession& session, FilterRecord& filter) {
         result.ran = true;
         result.go = session.sendFilter(filter, kSelectorGo);
     }
+    // Styles the plug-in released and left unused cannot be reached by anyone: not kept.
+    document.dropUnreachableReleasedStyles();
     // A cancelled call took its changes back itself; what is left, if anything, is one step.
     (void)document.commitTransaction();
     return result;

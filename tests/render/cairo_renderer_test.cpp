@@ -157,6 +157,21 @@ TEST_F(Render, AGivenSizeFitsTheArtworkCentred) {
     EXPECT_NE(renderDocument(document, file, Format::png, options), std::nullopt);
 }
 
+TEST_F(Render, OneSideGivesTheOtherInProportionAndStretchFillsTheSize) {
+    ASSERT_TRUE(document.addPath(filledBox(0, 0, 20, 10, doc::RgbColor{1, 0, 0})));
+    options.width = 60;
+    EXPECT_EQ(draw().height(), 30);
+    options.width.reset();
+    options.height = 5;
+    EXPECT_EQ(draw().width(), 10);
+    options.width = 40;
+    options.height = 40;
+    options.stretch = true;
+    const Picture stretched = draw();
+    EXPECT_EQ(stretched.at(1, 1), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(stretched.at(38, 38), (std::array<int, 4>{255, 0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace nql::render
 
