@@ -25,6 +25,7 @@ struct RunOptions {
     bool cancel = false;               // the dialog is left with Cancel instead of OK
     std::string paramsFile;            // keeps the parameter block between runs
     std::vector<host::DialogAction> actions;  // a person's actions on the filter's dialog
+    std::string preset;                       // chosen in the presets popup before the actions
     PictureOptions picture;                   // how PNG and PDF outputs are drawn
     // From a recipe: the parameter block the call starts from (none: as a first use).
     std::optional<std::optional<std::vector<uint8_t>>> startParameters;
@@ -48,7 +49,13 @@ struct BatchOptions {
 // variation is reported and the others are kept; the status is then that of the worst failure.
 int runBatch(host::HostSession& session, host::PluginRecord& plugin, const BatchOptions& options);
 // Lists every item of the filter's dialog after its initialisation, then cancels it.
-int runControls(host::HostSession& session, host::PluginRecord& plugin, bool json, std::ostream& out);
+// The actions are done first, as `nql run` does them.
+int runControls(host::HostSession& session, host::PluginRecord& plugin, bool json,
+                const std::vector<host::DialogAction>& actions, std::ostream& out);
+// Lists the entries of the filter's presets popup (the item named kPresetsName).
+int runPresets(host::HostSession& session, host::PluginRecord& plugin, std::ostream& out);
+inline constexpr const char* kPresetsName = "Presets";
+
 int runConvert(const std::string& input, const std::vector<std::string>& outputs,
                const PictureOptions& picture, const ReadOptions& read = {});
 

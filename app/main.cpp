@@ -123,16 +123,24 @@ int main(int argc, char** argv) {
     // Acted on in the order given, as a person's actions on the open dialog, before OK.
     std::vector<std::string> ignored;
     runVerb->add_option("--set", ignored,
-                        "ID=VALUE: a spin edit's number, a check box's or radio button's 0 or 1, "
-                        "a popup's entry index or text");
-    runVerb->add_option("--click", ignored, "ID|TEXT: click an item by id or a push button by text");
-    runVerb->add_option("--pick", ignored, "ID@X,Y: track a pick button with the pointer at view point X,Y");
+                        "ITEM=VALUE: a spin edit's number, a check box's or radio button's 0 or 1, "
+                        "a popup's entry index or text. ITEM is an id or the name nql controls "
+                        "prints (a label, \"LABEL #2\" for a row's second field, a button's text)");
+    runVerb->add_option("--click", ignored, "ITEM: click an item by id or name (a button's text, \"CAPTION page\")");
+    runVerb->add_option("--pick", ignored, "ITEM@X,Y: track a pick button with the pointer at view point X,Y");
+    runVerb->add_option("--preset", run.preset,
+                        "NAME: choose a preset, as in the filter's presets popup, before the other "
+                        "actions (nql presets FILTER lists them)");
 
     bool controlsJson = false;
     auto* controls = cli.add_subcommand(
         "controls", "List every item of a filter's dialog after it opens on the built-in document");
     controls->add_option("FILTER", pluginName, kPluginHelp)->required();
     controls->add_flag("--json", controlsJson, "List as JSON");
+    std::vector<std::string> ignoredActions;
+    controls->add_option("--set", ignoredActions, "NAME=VALUE: as nql run, before the listing");
+    controls->add_option("--click", ignoredActions, "NAME: as nql run, before the listing");
+    controls->add_option("--pick", ignoredActions, "NAME@X,Y: as nql run, before the listing");
 
 #ifdef NQL_HAS_STUDIO
     app::ServeOptions serveOptions;
@@ -144,6 +152,10 @@ int main(int argc, char** argv) {
     serve->add_option("--port", serveOptions.port, "Port on 127.0.0.1 (default 0: a free one)")
         ->check(CLI::Range(0, 65535));
 #endif
+
+    auto* presets = cli.add_subcommand(
+        "presets", "List a filter's presets by name, as its presets popup shows them (for --preset)");
+    presets->add_option("FILTER", pluginName, kPluginHelp)->required();
 
     std::string input;
     std::vector<std::string> outputs;
@@ -264,7 +276,11 @@ int main(int argc, char** argv) {
             }
             return app::runRun(session, plugin, run);
         }
-        if (*controls) return app::runControls(session, plugin, controlsJson, std::cout);
+        if (*presets) return app::runPresets(session, plugin, std::cout);
+        if (*controls) {
+            return app::runControls(session, plugin, controlsJson, app::dialogActionsOf(argc, argv),
+                                    std::cout);
+        }
 #ifndef _WIN32
         if (*batchVerb) {
             if (batchSeedOption->count() > 0) batch.seed = batchSeed;

@@ -111,10 +111,14 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     session.random().reseed(seed);
     restoreParams(session, filter, options.paramsFile);
     if (options.startParameters) host::setParameterBytes(session, filter, *options.startParameters);
+    std::vector<host::DialogAction> actions = options.actions;
+    if (!options.preset.empty()) {
+        actions.insert(actions.begin(), {host::DialogAction::Kind::set, kPresetsName, options.preset});
+    }
     // What the call starts from, so that the recipe replays it.
-    const io::Recipe recipe{filter.name, seed, options.actions, options.cancel,
+    const io::Recipe recipe{filter.name, seed, actions, options.cancel,
                             host::parameterBytes(session, filter)};
-    host::ScriptedDriver driver(options.actions, options.cancel);
+    host::ScriptedDriver driver(actions, options.cancel);
     session.setDialogDriver(&driver);
 
     const Counts before = countsOf(session.document());

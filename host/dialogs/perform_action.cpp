@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/dialogs/dialog_manager.h"
+#include "host/dialogs/item_names.h"
 
 namespace nql::host {
 
@@ -65,22 +66,10 @@ std::optional<std::string> performAction(DialogManager& manager, Dialog& dialog,
     ItemRef target{0};
     if (auto id = wholeNumber(action.target)) {
         target = manager.itemById(dialog.ref, *id);
-    } else if (action.kind == DialogAction::Kind::click) {
-        for (int pass = 0; pass < 2 && target.id == 0; ++pass) {
-            for (DialogItem* item : manager.items(dialog)) {
-                if (item->type != kPushButtonType) continue;
-                const bool same = pass == 0
-                                      ? item->text == action.target
-                                      : trimmedLower(item->text) == trimmedLower(action.target);
-                if (same) {
-                    target = item->ref;
-                    break;
-                }
-            }
-        }
-        if (target.id == 0) return "no push button '" + action.target + "' in the dialog";
     } else {
-        return "'" + action.target + "' is not an item id";
+        const NameLookup named = findNamedItem(manager.items(dialog), action.target);
+        if (named.item == nullptr) return named.failure;
+        target = named.item->ref;
     }
     DialogItem* item = manager.item(target);
     if (item == nullptr) return "no item " + action.target + " in the dialog";

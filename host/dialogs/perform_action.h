@@ -1,7 +1,7 @@
 // The one way a dialog action is carried out, for the command line, recipes, tests and the
-// studio alike: the item is found by id (the first with it) or, for clicks, by a push button's
-// text (exact, then ignoring case and blanks), and acted on through the dialog manager as a
-// person's input would be.
+// studio alike: the item is found by id (the first with it) or by the name a person reads off
+// the dialog (host/dialogs/item_names.h: a label, a label with its column, a button's text),
+// and acted on through the dialog manager as a person's input would be.
 #pragma once
 
 #include <optional>
