@@ -60,6 +60,7 @@ int checkVerb(CLI::App& cli, int argc, char** argv) {
 
 int main(int argc, char** argv) {
     CLI::App cli{"nql runs the NQL filter plug-ins on documents."};
+    cli.set_version_flag("--version", std::string("nql ") + NQL_VERSION);
     cli.require_subcommand(1);
     cli.fallthrough();  // --plugins may also follow the verb
     std::string pluginFolder = app::defaultPluginFolder();
@@ -216,6 +217,8 @@ int main(int argc, char** argv) {
         return cli.exit(help);
     } catch (const CLI::CallForAllHelp& help) {
         return cli.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return cli.exit(version);
     } catch (const CLI::ParseError& error) {
         std::cerr << "nql: " << error.what() << " (see nql --help)\n";
         return 1;

@@ -82,6 +82,18 @@ bool reportErrors(host::HostSession& session, const std::string& filterName) {
     return any;
 }
 
+// A filter that had no gradient to use leaves the document as it was, without a word.
+void warnAboutWhatWasNotDone(const doc::Document& document, const Counts& before,
+                             const RunOptions& options) {
+    const Counts after = countsOf(document);
+    const bool unchanged = after.art == before.art && after.gradients == before.gradients &&
+                           after.artStyles == before.artStyles;
+    if (unchanged && document.gradientCount() == 0 && options.gradient.empty()) {
+        std::cerr << "nql: warning: the document holds no gradient for the filter to use; give "
+                     "one with --gradient (a .ggr or .svg file, or colours \"#rrggbb,#rrggbb\")\n";
+    }
+}
+
 // The document the run starts from: a clean canvas, the input or the built-in document, with
 // the --gradient source as its current fill.
 doc::Document startingDocument(const RunOptions& options) {
@@ -150,6 +162,10 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
         summary << "failed with " << resultText(call.parameters) << "\n";
     } else {
         summary << changeText(before, countsOf(session.document())) << "\n";
+        warnAboutWhatWasNotDone(session.document(), before, options);
+    }
+    if (options.outputs.empty()) {
+        std::cerr << "nql: warning: nothing was written; name outputs with -o (e.g. -o out.png)\n";
     }
     return failed || (!call.accepted() && call.parameters != kStopCode) ? 2 : 0;
 }
