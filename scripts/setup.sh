@@ -13,6 +13,7 @@ packages=(
     librsvg2-bin            # rsvg-convert: the tests compare our PNG with its drawing of our SVG
     chromium                # the studio's browser tests: Playwright drives Debian's Chromium
     clang-format-14         # scripts/check-format.sh
+    python3-jsonschema      # the tests check the documents nql writes against docs/document.schema.json
 )
 # Node and npm run the browser tests; a machine may have them from elsewhere than Debian.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
