@@ -1,5 +1,6 @@
 // nql: the host's command line.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 
 #include "app/commands.h"
@@ -54,6 +55,50 @@ int checkVerb(CLI::App& cli, int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// "; did you mean --seed?" for the first long option the verb does not know, when one it knows
+// is a slip away; else nothing.
+std::string nearestOption(CLI::App& cli, int argc, char** argv) {
+    std::vector<std::string> known;
+    auto collect = [&](const CLI::App& app) {
+        for (const CLI::Option* option : app.get_options())
+            for (const std::string& name : option->get_lnames()) known.push_back("--" + name);
+    };
+    collect(cli);
+    for (const CLI::App* verb : cli.get_subcommands()) collect(*verb);
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        if (!word.starts_with("--")) continue;
+        word = word.substr(0, word.find('='));
+        if (std::find(known.begin(), known.end(), word) != known.end()) continue;
+        std::string best;
+        size_t bestDistance = 3;
+        for (const std::string& name : known) {
+            const size_t distance = editDistance(word, name);
+            if (distance < bestDistance) {
+                best = name;
+                bestDistance = distance;
+            }
+        }
+        return best.empty() ? "" : "; did you mean " + best + "?";
+    }
+    return "";
 }
 
 }  // namespace
@@ -220,7 +265,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& version) {
         return cli.exit(version);
     } catch (const CLI::ParseError& error) {
-        std::cerr << "nql: " << error.what() << " (see nql --help)\n";
+        std::cerr << "nql: " << error.what() << nearestOption(cli, argc, argv) << " (see nql --help)\n";
         return 1;
     }
 

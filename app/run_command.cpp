@@ -140,6 +140,7 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     session.setDialogDriver(nullptr);
     // A script that could not be played leaves nothing behind: the dialog was cancelled.
     if (driver.failure()) throw UsageError("dialog: " + *driver.failure());
+    for (const std::string& note : driver.notes()) std::cerr << "nql: warning: " << note << "\n";
     const bool failed = reportErrors(session, filter.title);
 
     // The parameters are kept only once the outputs are written, so a failed run leaves the

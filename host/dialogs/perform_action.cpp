@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "host/dialogs/dialog_manager.h"
 #include "host/dialogs/item_names.h"
@@ -63,6 +64,11 @@ std::optional<size_t> entryNamed(const DialogItem& popup, const std::string& nam
 
 std::optional<std::string> performAction(DialogManager& manager, Dialog& dialog,
                                          const DialogAction& action) {
+    return performAction(manager, dialog, action, nullptr);
+}
+
+std::optional<std::string> performAction(DialogManager& manager, Dialog& dialog,
+                                         const DialogAction& action, std::vector<std::string>* notes) {
     ItemRef target{0};
     if (auto id = wholeNumber(action.target)) {
         target = manager.itemById(dialog.ref, *id);
@@ -89,7 +95,19 @@ std::optional<std::string> performAction(DialogManager& manager, Dialog& dialog,
     if (item->type == kSpinEditType) {
         auto number = realNumber(action.value);
         if (!number) return where + " takes a number, not '" + action.value + "'";
+        const SpinValue range = item->number;
         manager.type(target, *number);
+        const bool beyond = (range.minimum && *number < *range.minimum) ||
+                            (range.maximum && *number > *range.maximum);
+        if (beyond && notes != nullptr) {
+            DialogItem* typed = manager.item(target);
+            char text[160];
+            std::snprintf(text, sizeof text, "%s: %s is beyond %g..%g; the dialog took %g",
+                          action.target.c_str(), trimmed(action.value).c_str(),
+                          range.minimum.value_or(-HUGE_VAL), range.maximum.value_or(HUGE_VAL),
+                          typed != nullptr ? typed->number.value : *number);
+            notes->push_back(text);
+        }
     } else if (item->type == kCheckBoxType || item->type == kRadioButtonType) {
         const std::string state = trimmed(action.value);
         if (state != "0" && state != "1") {

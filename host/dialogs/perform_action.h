@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/dialogs/dialog_action.h"
 
@@ -18,5 +19,9 @@ struct Dialog;
 // wrong kind, a popup text that names no entry), with the dialog left as it was.
 std::optional<std::string> performAction(DialogManager& manager, Dialog& dialog,
                                          const DialogAction& action);
+// The same, adding to `notes` what the dialog made of an action done otherwise than asked (a
+// number beyond a spin edit's range is taken at the nearest end of it).
+std::optional<std::string> performAction(DialogManager& manager, Dialog& dialog,
+                                         const DialogAction& action, std::vector<std::string>* notes);
 
 }  // namespace nql::host

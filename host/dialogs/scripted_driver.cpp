@@ -15,7 +15,7 @@ void ScriptedDriver::drive(DialogManager& manager, Dialog& dialog) {
                            std::to_string(actions_.size()) + "; the actions after it were not done";
                 return;
             }
-            if (auto failure = performAction(manager, dialog, actions_[i])) {
+            if (auto failure = performAction(manager, dialog, actions_[i], &notes_)) {
                 failure_ = std::move(failure);
                 manager.cancel(dialog);
                 return;

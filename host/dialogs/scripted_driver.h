@@ -21,12 +21,15 @@ public:
 
     // Why the script stopped, if it did.
     const std::optional<std::string>& failure() const { return failure_; }
+    // What the dialog did otherwise than asked, one line each (a value beyond a range).
+    const std::vector<std::string>& notes() const { return notes_; }
 
 private:
     std::vector<DialogAction> actions_;
     bool cancel_;
     bool used_ = false;  // the script plays the first dialog only; later ones are answered plainly
     std::optional<std::string> failure_;
+    std::vector<std::string> notes_;
 };
 
 }  // namespace nql::host
