@@ -26,6 +26,7 @@ struct RunOptions {
     std::string paramsFile;            // keeps the parameter block between runs
     std::vector<host::DialogAction> actions;  // a person's actions on the filter's dialog
     std::string preset;                       // chosen in the presets popup before the actions
+    bool jsonSummary = false;                 // the summary as one JSON object
     PictureOptions picture;                   // how PNG and PDF outputs are drawn
     // From a recipe: the parameter block the call starts from (none: as a first use).
     std::optional<std::optional<std::vector<uint8_t>>> startParameters;

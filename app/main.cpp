@@ -57,19 +57,20 @@ int checkVerb(CLI::App& cli, int argc, char** argv) {
     return 0;
 }
 
+// Edits from one word to the other: a letter added, dropped, changed, or two swapped.
 size_t editDistance(const std::string& a, const std::string& b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
         for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-            diagonal = above;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
         }
     }
-    return row[b.size()];
+    return d[a.size()][b.size()];
 }
 
 // "; did you mean --seed?" for the first long option the verb does not know, when one it knows
@@ -164,6 +165,9 @@ int main(int argc, char** argv) {
     auto* seedOption =
         runVerb->add_option("--seed", seed, "Seed of the random numbers (default: a fresh one, printed)");
     runVerb->add_flag("--cancel", run.cancel, "Leave the filter's dialog with Cancel");
+    runVerb->add_flag("--json", run.jsonSummary,
+                      "Print the run's summary as one JSON object: filter, seed, outcome, changes "
+                      "(added or removed objects, changed paths), warnings, outputs");
     runVerb->add_option("--params", run.paramsFile,
                         "Keep the filter's parameters in this file: read before, written after");
     // Acted on in the order given, as a person's actions on the open dialog, before OK.

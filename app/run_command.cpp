@@ -7,6 +7,7 @@
 #include "app/document_files.h"
 #include "app/gradient_option.h"
 #include "app/plugin_lookup.h"
+#include "app/run_summary.h"
 #include "app/shown_report.h"
 #include "host/document/default_document.h"
 #include "host/io/params_file.h"
@@ -16,31 +17,6 @@
 namespace nql::app {
 
 namespace {
-
-struct Counts {
-    size_t art, gradients, swatches, artStyles, symbols;
-};
-
-Counts countsOf(const doc::Document& document) {
-    return {document.artCount(), document.gradientCount(), document.swatchCount(),
-            document.artStyleCount(), document.symbolCount()};
-}
-
-std::string changeText(const Counts& before, const Counts& after) {
-    std::string text;
-    auto add = [&](size_t was, size_t now, const char* one, const char* many) {
-        if (was == now) return;
-        const long delta = static_cast<long>(now) - static_cast<long>(was);
-        text += (text.empty() ? "" : ", ") + std::string(delta > 0 ? "+" : "") +
-                std::to_string(delta) + " " + (delta == 1 || delta == -1 ? one : many);
-    };
-    add(before.art, after.art, "art", "art");
-    add(before.gradients, after.gradients, "gradient", "gradients");
-    add(before.swatches, after.swatches, "swatch", "swatches");
-    add(before.artStyles, after.artStyles, "art style", "art styles");
-    add(before.symbols, after.symbols, "symbol", "symbols");
-    return text.empty() ? "no change to the document" : text;
-}
 
 void restoreParams(host::HostSession& session, host::FilterRecord& filter, const std::string& file) {
     if (file.empty() || !std::filesystem::exists(file)) return;
@@ -83,15 +59,11 @@ bool reportErrors(host::HostSession& session, const std::string& filterName) {
 }
 
 // A filter that had no gradient to use leaves the document as it was, without a word.
-void warnAboutWhatWasNotDone(const doc::Document& document, const Counts& before,
-                             const RunOptions& options) {
-    const Counts after = countsOf(document);
-    const bool unchanged = after.art == before.art && after.gradients == before.gradients &&
-                           after.artStyles == before.artStyles;
-    if (unchanged && document.gradientCount() == 0 && options.gradient.empty()) {
-        std::cerr << "nql: warning: the document holds no gradient for the filter to use; give "
-                     "one with --gradient (a .ggr or .svg file, or colours \"#rrggbb,#rrggbb\")\n";
-    }
+std::optional<std::string> nothingToUse(const doc::Document& document,
+                                        const DocumentChanges& changes, const RunOptions& options) {
+    if (!changes.none() || document.gradientCount() > 0 || !options.gradient.empty()) return {};
+    return "the document holds no gradient for the filter to use; give one with --gradient "
+           "(a .ggr or .svg file, or colours \"#rrggbb,#rrggbb\")";
 }
 
 // The document the run starts from: a clean canvas, the input or the built-in document, with
@@ -133,14 +105,14 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     host::ScriptedDriver driver(actions, options.cancel);
     session.setDialogDriver(&driver);
 
-    const Counts before = countsOf(session.document());
+    const DocumentSnapshot before = snapshotOf(session.document());
     session.shown().clear();
     session.answers().clear();
     const host::FilterCallResult call = host::runFilterCall(session, filter);
     session.setDialogDriver(nullptr);
     // A script that could not be played leaves nothing behind: the dialog was cancelled.
     if (driver.failure()) throw UsageError("dialog: " + *driver.failure());
-    for (const std::string& note : driver.notes()) std::cerr << "nql: warning: " << note << "\n";
+    std::vector<std::string> warnings = driver.notes();
     const bool failed = reportErrors(session, filter.title);
 
     // The parameters are kept only once the outputs are written, so a failed run leaves the
@@ -150,23 +122,44 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     writeDocument(session.document(), options.outputs, options.picture, std::move(alongside));
     keepParams(session, filter, options.paramsFile);
 
+    const DocumentChanges changes = changesBetween(before, snapshotOf(session.document()));
+    std::string outcome = "done";
+    if (call.parameters == kStopCode) {
+        outcome = "cancelled";
+    } else if (!call.accepted()) {
+        outcome = "failed with " + resultText(call.parameters);
+    } else if (auto warning = nothingToUse(session.document(), changes, options)) {
+        warnings.push_back(*warning);
+    }
+    if (options.outputs.empty()) {
+        warnings.push_back("nothing was written; name outputs with -o (e.g. -o out.png)");
+    }
+
     // With the document on standard output, the summary goes to the error stream.
     const bool jsonOnStdout =
         std::find(options.outputs.begin(), options.outputs.end(), "-") != options.outputs.end();
     std::ostream& summary = jsonOnStdout ? std::cerr : std::cout;
     std::string label = filter.title;
     std::erase(label, '.');
-    summary << label << ", seed " << seed << ": ";
-    if (call.parameters == kStopCode) {
-        summary << "cancelled, " << changeText(before, countsOf(session.document())) << "\n";
-    } else if (!call.accepted()) {
-        summary << "failed with " << resultText(call.parameters) << "\n";
+    if (options.jsonSummary) {
+        summary << nlohmann::json{{"filter", label},
+                                  {"seed", seed},
+                                  {"outcome", outcome},
+                                  {"changes", changeJson(changes)},
+                                  {"warnings", warnings},
+                                  {"outputs", options.outputs}}
+                       .dump()
+                << "\n";
     } else {
-        summary << changeText(before, countsOf(session.document())) << "\n";
-        warnAboutWhatWasNotDone(session.document(), before, options);
-    }
-    if (options.outputs.empty()) {
-        std::cerr << "nql: warning: nothing was written; name outputs with -o (e.g. -o out.png)\n";
+        summary << label << ", seed " << seed << ": ";
+        if (outcome == "done") {
+            summary << changeText(changes) << "\n";
+        } else if (outcome == "cancelled") {
+            summary << "cancelled, " << changeText(changes) << "\n";
+        } else {
+            summary << outcome << "\n";
+        }
+        for (const std::string& warning : warnings) std::cerr << "nql: warning: " << warning << "\n";
     }
     return failed || (!call.accepted() && call.parameters != kStopCode) ? 2 : 0;
 }

@@ -147,6 +147,23 @@ TEST_F(NqlCanvas, WhatDidNotHappenIsSaid) {
     const NqlOutcome nothing = runNql("run weftblend --seed 1");
     EXPECT_EQ(nothing.status, 0);
     EXPECT_NE(nothing.output.find("warning: nothing was written"), std::string::npos) << nothing.output;
+    const NqlOutcome beyond = runNql("run weftblend --seed 1 --set 'Lines (Gradient 1)=500' -o " + file("b.json"));
+    EXPECT_EQ(beyond.status, 0) << beyond.output;
+    EXPECT_NE(beyond.output.find("500 is beyond 2..200; the dialog took 200"), std::string::npos)
+        << beyond.output;
+    const NqlOutcome typo = runNql("run weftblend --sede 3");
+    EXPECT_EQ(typo.status, 1);
+    EXPECT_NE(typo.output.find("did you mean --seed?"), std::string::npos) << typo.output;
+
+    const NqlOutcome json = runNql("run rampcraft --seed 3 --json -o " + file("r.json"));
+    ASSERT_EQ(json.status, 0) << json.output;
+    const nlohmann::json summary = nlohmann::json::parse(json.output);
+    EXPECT_EQ(summary["seed"], 3);
+    EXPECT_EQ(summary["outcome"], "done");
+    EXPECT_EQ(summary["changes"]["changedPaths"], 3);  // the built-in document's three rectangles
+    EXPECT_EQ(summary["outputs"], nlohmann::json::array({file("r.json")}));
+    EXPECT_EQ(summary["warnings"], nlohmann::json::array());
+
     const NqlOutcome version = runNql("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.output.starts_with("nql ")) << version.output;
