@@ -1,6 +1,7 @@
 #include "app/document_files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "host/io/replace_file.h"
 #include "host/io/svg_export.h"
 #ifdef NQL_HAS_RENDERING
+#include <unistd.h>
+
 #include "host/render/cairo_renderer.h"
 #endif
 #ifdef NQL_HAS_SVG_IMPORT
@@ -234,6 +237,37 @@ void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& p
 
 namespace {
 
+#ifdef NQL_HAS_RENDERING
+// Progress of a picture that takes long, on standard error when it is a terminal: nothing for
+// the first seconds, then the share of paths drawn, at most once a second.
+class PictureProgress {
+public:
+    explicit PictureProgress(std::string file)
+        : file_(std::move(file)), terminal_(isatty(fileno(stderr)) != 0) {}
+
+    void show(size_t drawn, size_t total) {
+        if (!terminal_) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - start_ < std::chrono::seconds(3) || now - shown_ < std::chrono::seconds(1)) return;
+        shown_ = now;
+        std::fprintf(stderr, "\rnql: drawing %s: %zu%% of %zu paths", file_.c_str(),
+                     total ? drawn * 100 / total : 100, total);
+        std::fflush(stderr);
+        printed_ = true;
+    }
+    void finish() {
+        if (printed_) std::fprintf(stderr, "\rnql: drawing %s: done%20s\n", file_.c_str(), "");
+    }
+
+private:
+    std::string file_;
+    bool terminal_;
+    bool printed_ = false;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point shown_{};
+};
+#endif
+
 // What a file of the path's extension holds for the document.
 std::string fileBytes(const doc::Document& document, const std::string& path,
                       const PictureOptions& picture) {
@@ -252,7 +286,11 @@ std::string fileBytes(const doc::Document& document, const std::string& path,
 #ifdef NQL_HAS_RENDERING
     if (extension == ".png" || extension == ".pdf") {
         const auto format = extension == ".png" ? render::Format::png : render::Format::pdf;
-        auto bytes = render::drawDocument(document, format, renderOptionsOf(picture));
+        render::RenderOptions options = renderOptionsOf(picture);
+        PictureProgress progress(path);
+        options.progress = [&](size_t drawn, size_t total) { progress.show(drawn, total); };
+        auto bytes = render::drawDocument(document, format, options);
+        progress.finish();
         if (!bytes) throw UsageError(path + ": " + bytes.error().what);
         return std::move(*bytes);
     }

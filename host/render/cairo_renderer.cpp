@@ -185,7 +185,11 @@ doc::Result<std::string, DrawFailure> drawDocument(const doc::Document& document
     cairo_translate(cr, (width - artWidth * scaleX) / 2, (height - artHeight * scaleY) / 2);
     cairo_scale(cr, scaleX, -scaleY);
     cairo_translate(cr, options.margin - box.left, -(options.margin + box.top));
-    for (const doc::Path* path : paint::visiblePaths(document)) drawPath(cr, document, *path);
+    const std::vector<const doc::Path*> paths = paint::visiblePaths(document);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        drawPath(cr, document, *paths[i]);
+        if (options.progress) options.progress(i + 1, paths.size());
+    }
 
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);

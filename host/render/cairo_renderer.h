@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ struct RenderOptions {
     bool stretch = false;
     std::optional<paint::Rgba> background;  // transparent when absent
     float margin = 0;
+    // Called after each path is drawn with the paths drawn and their number, for progress on
+    // long pictures.
+    std::function<void(size_t drawn, size_t total)> progress;
 };
 
 struct DrawFailure {
