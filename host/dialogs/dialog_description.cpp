@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/dialogs/dialog_manager.h"
+#include "host/dialogs/item_names.h"
 
 namespace nql::host {
 
@@ -116,11 +117,24 @@ nlohmann::json describeItem(const DialogItem& item) {
     return row;
 }
 
+namespace {
+
+std::map<const DialogItem*, std::string> namesOf(const std::vector<DialogItem*>& items) {
+    std::map<const DialogItem*, std::string> names;
+    for (const NamedItem& named : shownItemNames(items)) names.emplace(named.item, named.name);
+    return names;
+}
+
+}  // namespace
+
 nlohmann::json describeItems(const std::vector<DialogItem*>& items) {
+    const auto names = namesOf(items);
     nlohmann::json rows = nlohmann::json::array();
     for (const DialogItem* item : items) {
         nlohmann::json row = describeItem(*item);
         row["label"] = rowLabel(items, *item, nullptr);
+        const auto name = names.find(item);
+        row["name"] = name == names.end() ? "" : name->second;
         rows.push_back(std::move(row));
     }
     return rows;
@@ -138,16 +152,19 @@ bool sameEntries(const std::vector<std::string>& texts, const std::vector<PopupE
 
 }  // namespace
 
-bool DialogDescriber::Look::shows(const DialogItem& item, const std::string& itemLabel) const {
+bool DialogDescriber::Look::shows(const DialogItem& item, const std::string& itemLabel,
+                                  const std::string& itemName) const {
     const ItemRect& box = item.bounds;
     return bounds == std::array<int32_t, 4>{box.left, box.top, box.right, box.bottom} &&
            visible == item.visible && enabled == item.enabled && state == item.state &&
            text == item.text && number == item.number.value && minimum == item.number.minimum &&
            maximum == item.number.maximum && precision == item.precision &&
-           selected == item.selected && sameEntries(entries, item.entries) && label == itemLabel;
+           selected == item.selected && sameEntries(entries, item.entries) && label == itemLabel &&
+           name == itemName;
 }
 
-DialogDescriber::Look DialogDescriber::Look::of(const DialogItem& item, std::string label) {
+DialogDescriber::Look DialogDescriber::Look::of(const DialogItem& item, std::string label,
+                                                std::string name) {
     const ItemRect& box = item.bounds;
     Look look{{box.left, box.top, box.right, box.bottom},
               item.visible,
@@ -160,7 +177,8 @@ DialogDescriber::Look DialogDescriber::Look::of(const DialogItem& item, std::str
               item.precision,
               item.selected,
               {},
-              std::move(label)};
+              std::move(label),
+              std::move(name)};
     for (const PopupEntry& entry : item.entries) look.entries.push_back(entry.text);
     return look;
 }
@@ -174,15 +192,19 @@ std::string DialogDescriber::describe(const std::vector<DialogItem*>& items,
     for (DialogItem* item : items) {
         if (item->type == kTextStaticType) texts.push_back(item);
     }
+    const auto names = namesOf(items);
     for (size_t index = 0; index < items.size(); ++index) {
         const DialogItem* item = items[index];
         std::string label = rowLabel(texts, *item, nullptr);
+        const auto found = names.find(item);
+        std::string name = found == names.end() ? "" : found->second;
         auto known = described_.find(item->ref.id);
-        if (known == described_.end() || !known->second.look.shows(*item, label)) {
+        if (known == described_.end() || !known->second.look.shows(*item, label, name)) {
             nlohmann::json row = describeItem(*item);
             row["label"] = label;
             if (pages != nullptr && pages->size() == items.size()) row["pages"] = (*pages)[index];
-            Described fresh{Look::of(*item, std::move(label)), row.dump()};
+            row["name"] = name;
+            Described fresh{Look::of(*item, std::move(label), std::move(name)), row.dump()};
             known = described_.insert_or_assign(item->ref.id, std::move(fresh)).first;
         }
         if (json.size() > 1) json += ',';

@@ -42,7 +42,7 @@ nlohmann::json describeItem(const DialogItem& item);
 std::string rowLabel(const std::vector<DialogItem*>& items, const DialogItem& item,
                      const ItemPages* pages);
 
-// Every item as it is now, each with its row label.
+// Every item as it is now, each with its row label and its name (host/dialogs/item_names.h).
 nlohmann::json describeItems(const std::vector<DialogItem*>& items);
 
 // The same as JSON text, for a dialog described again after every action: an item whose look
@@ -65,10 +65,11 @@ private:
         int32_t precision = -1;
         std::optional<size_t> selected;
         std::vector<std::string> entries;
-        std::string label;
-        // Whether the item, with this label, still looks like this.
-        bool shows(const DialogItem& item, const std::string& itemLabel) const;
-        static Look of(const DialogItem& item, std::string label);
+        std::string label, name;
+        // Whether the item, with this label and name, still looks like this.
+        bool shows(const DialogItem& item, const std::string& itemLabel,
+                   const std::string& itemName) const;
+        static Look of(const DialogItem& item, std::string label, std::string name);
     };
     struct Described {
         Look look;
