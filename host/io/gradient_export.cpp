@@ -26,10 +26,11 @@ std::vector<const doc::Gradient*> gradientsOf(const doc::Document& document) {
 }
 
 paint::Rgba stopColor(const doc::GradientStop& stop) {
-    // The one place the .ggr, .gpl and custom-property writers take a stop's colour from. Stops
-    // are opaque in this document; once a stop has an opacity of its own it multiplies alpha
-    // here (a GIMP segment keeps alpha at both ends, CSS writes rgba()).
-    return paint::toSrgb(stop.color);
+    // The one place the .ggr, .gpl and custom-property writers take a stop's colour from: its
+    // opacity is the colour's alpha (a GIMP segment keeps alpha at both ends, CSS writes rgba()).
+    paint::Rgba color = paint::toSrgb(stop.color);
+    color.a *= std::clamp(static_cast<double>(stop.opacity), 0.0, 1.0);
+    return color;
 }
 
 std::vector<doc::GradientStop> stopsInRampOrder(const doc::Gradient& gradient) {

@@ -39,6 +39,7 @@ void expectStopsNear(const std::vector<doc::GradientStop>& actual,
         EXPECT_NEAR(a.r, e.r, 1e-3);
         EXPECT_NEAR(a.g, e.g, 1e-3);
         EXPECT_NEAR(a.b, e.b, 1e-3);
+        EXPECT_NEAR(actual[i].opacity, expected[i].opacity, 1e-3);
     }
 }
 
@@ -79,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {100, 50, doc::CustomColor{"Ink", 0.6f}}},
                 {rgb(0, 0.75f, 0.75f, 0.75f, 30), rgb(40, 0.63f, 0.35f, 0.56f, 70),
                  rgb(100, 0.4f, 0.4f, 0.4f)}},
+        GgrCase{"translucent stops keep their opacity as alpha",
+                {{0, 50, doc::RgbColor{0, 0, 0}, 0.4f}, {100, 50, doc::RgbColor{1, 1, 1}, 0}},
+                {}},
         GgrCase{"an edge: two stops at one place",
                 {rgb(0, 1, 0, 0, 20), rgb(50, 0, 1, 0), rgb(50, 0, 0, 1, 80), rgb(100, 1, 1, 0)},
                 {}},
