@@ -107,7 +107,9 @@ void printTable(const nlohmann::json& items, const nlohmann::json& pages, const 
         if (onEveryPage(item)) printItem(item, out);
     }
     for (const nlohmann::json& page : pages) {
-        out << "page \"" << page["name"].get<std::string>() << "\" (button " << page["id"] << "):\n";
+        const std::string name = page["name"].get<std::string>();
+        const std::string caption = name.ends_with(" page") ? name.substr(0, name.size() - 5) : name;
+        out << "page \"" << caption << "\" (--click \"" << name << "\"):\n";
         for (const nlohmann::json& item : items) {
             const auto& on = item["pages"];
             if (!onEveryPage(item) && std::find(on.begin(), on.end(), page["id"]) != on.end())

@@ -123,7 +123,7 @@ TEST_F(NqlCanvas, ControlsAndPresetsAreNamedAsTheDialogShowsThem) {
     EXPECT_TRUE(presets.output.starts_with("Reset\nAverage 1\n")) << presets.output;
     const NqlOutcome controls = runNql("controls rampcraft --set 'Effect=Effect - Lines'");
     ASSERT_EQ(controls.status, 0) << controls.output;
-    EXPECT_NE(controls.output.find("page \"Stops page\""), std::string::npos) << controls.output;
+    EXPECT_NE(controls.output.find("page \"Stops\" (--click \"Stops page\")"), std::string::npos) << controls.output;
     EXPECT_NE(controls.output.find("name \"Presets\""), std::string::npos) << controls.output;
 }
 
