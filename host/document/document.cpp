@@ -65,7 +65,7 @@ Status Document::checkPath(const Path& path) const {
         }
     }
     if (!std::isfinite(path.opacity)) return Error::invalidValue;
-    if (path.blendMode < 0 || path.blendMode > maxBlendMode) return Error::invalidValue;
+    if (!blendModeNumbered(numberOf(path.blendMode))) return Error::invalidValue;
     if (!path.artStyle.isNull() && !isValid(path.artStyle)) return Error::invalidHandle;
     return checkStyle(path.style);
 }

@@ -51,8 +51,9 @@ Status Document::setOpacity(ArtHandle art, float opacity) {
 
 Status Document::setBlendMode(ArtHandle art, int32_t mode) {
     if (!isValid(art)) return Error::invalidHandle;
-    if (mode < 0 || mode > maxBlendMode) return Error::invalidValue;
-    edit(art)->blendMode = mode;
+    const std::optional<BlendMode> blend = blendModeNumbered(mode);
+    if (!blend) return Error::invalidValue;
+    edit(art)->blendMode = *blend;
     return {};
 }
 

@@ -14,7 +14,7 @@ bool finite(const FillPlacement& p) {
 }
 
 bool acceptable(const BlendEntries& blend) {
-    return (!blend.mode || (*blend.mode >= 0 && *blend.mode <= maxBlendMode)) &&
+    return (!blend.mode || blendModeNumbered(*blend.mode)) &&
            (!blend.opacity || std::isfinite(*blend.opacity));
 }
 
@@ -45,7 +45,7 @@ Status Document::setBlendDictionary(PaintFieldHandle field, DictionaryHandle han
     BlendEntries blend = paintField(field)->blend;
     if (auto mode = d->entries.find(modeKey); mode != d->entries.end()) {
         const auto* value = std::get_if<int32_t>(&mode->second);
-        if (!value || *value < 0 || *value > maxBlendMode) return Error::invalidValue;
+        if (!value || !blendModeNumbered(*value)) return Error::invalidValue;
         blend.mode = *value;
     }
     if (auto opacity = d->entries.find(opacityKey); opacity != d->entries.end()) {

@@ -211,7 +211,7 @@ class DocumentReader {
                            placement.member("length").real()};
         const JsonNode blend = node.member("blend");
         blend.expectObject({"Mode", "Opacity"});
-        if (auto mode = blend.optionalMember("Mode")) field.blend.mode = mode->integerIn(0, 15);
+        if (auto mode = blend.optionalMember("Mode")) field.blend.mode = mode->integerIn(0, blendModeCount - 1);
         if (auto opacity = blend.optionalMember("Opacity"))
             field.blend.opacity = opacity->realIn(0, 1);
         return field;
@@ -253,7 +253,7 @@ class DocumentReader {
             path.artStyle = found->second;
         }
         path.opacity = node.member("opacity").realIn(0, 1);
-        path.blendMode = node.member("blendMode").integerIn(0, maxBlendMode);
+        path.blendMode = *blendModeNumbered(node.member("blendMode").integerIn(0, blendModeCount - 1));
         return path;
     }
 

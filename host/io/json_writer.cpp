@@ -206,7 +206,7 @@ class DocumentWriter {
                                ? Json(nullptr)
                                : Json(idOf(artStyleIds_, p.artStyle.value, "an art style"));
         json["opacity"] = realToJson(p.opacity);
-        json["blendMode"] = p.blendMode;
+        json["blendMode"] = numberOf(p.blendMode);
         return json;
     }
 

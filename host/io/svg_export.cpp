@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "host/io/blend_mode_names.h"
 #include "host/io/replace_file.h"
 #include "host/io/svg_metadata.h"
 #include "host/io/xml_text.h"
@@ -77,7 +76,9 @@ public:
 private:
     std::string artGroup(const doc::Path& path, size_t number) {
         std::string group = "<g id=\"art-" + std::to_string(number) + "\" style=\"isolation:isolate";
-        if (path.blendMode != 0) group += ";mix-blend-mode:" + std::string(blendModeName(path.blendMode));
+        if (path.blendMode != doc::BlendMode::normal) {
+            group += ";mix-blend-mode:" + std::string(doc::cssName(path.blendMode));
+        }
         group += "\"";
         if (path.opacity < 1) group += " opacity=\"" + num(std::max(0.0f, path.opacity)) + "\"";
         if (path.hidden) group += " visibility=\"hidden\"";
@@ -94,8 +95,8 @@ private:
             } else {
                 group += " fill=\"" + paintRef + "\"";
             }
-            if (layer.blendMode.value_or(0) != 0) {
-                group += " style=\"mix-blend-mode:" + std::string(blendModeName(*layer.blendMode)) + "\"";
+            if (layer.blendMode != doc::BlendMode::normal) {
+                group += " style=\"mix-blend-mode:" + std::string(doc::cssName(layer.blendMode)) + "\"";
             }
             if (layer.opacity < 1) group += " opacity=\"" + num(std::max(0.0f, layer.opacity)) + "\"";
             group += "/>\n";

@@ -20,16 +20,12 @@ namespace {
 using paint::Box;
 using paint::PaintLayer;
 
-// The sixteen blend modes in the order the documents number them.
-cairo_operator_t operatorOf(int32_t mode) {
-    static constexpr cairo_operator_t kOperators[16] = {
-        CAIRO_OPERATOR_OVER,          CAIRO_OPERATOR_MULTIPLY,       CAIRO_OPERATOR_SCREEN,
-        CAIRO_OPERATOR_OVERLAY,       CAIRO_OPERATOR_SOFT_LIGHT,     CAIRO_OPERATOR_HARD_LIGHT,
-        CAIRO_OPERATOR_COLOR_DODGE,   CAIRO_OPERATOR_COLOR_BURN,     CAIRO_OPERATOR_DARKEN,
-        CAIRO_OPERATOR_LIGHTEN,       CAIRO_OPERATOR_DIFFERENCE,     CAIRO_OPERATOR_EXCLUSION,
-        CAIRO_OPERATOR_HSL_HUE,       CAIRO_OPERATOR_HSL_SATURATION, CAIRO_OPERATOR_HSL_COLOR,
-        CAIRO_OPERATOR_HSL_LUMINOSITY};
-    return mode >= 0 && mode < 16 ? kOperators[mode] : CAIRO_OPERATOR_OVER;
+cairo_operator_t operatorOf(doc::BlendMode mode) {
+#define NQL_CAIRO_OPERATOR(mode, css, cairo) CAIRO_OPERATOR_##cairo,
+    static constexpr cairo_operator_t kOperators[] = {NQL_BLEND_MODES(NQL_CAIRO_OPERATOR)};
+#undef NQL_CAIRO_OPERATOR
+    static_assert(std::size(kOperators) == doc::blendModeCount);
+    return kOperators[static_cast<size_t>(doc::numberOf(mode)) % doc::blendModeCount];
 }
 
 void tracePath(cairo_t* cr, const doc::Path& path) {
@@ -129,7 +125,7 @@ void drawPath(cairo_t* cr, const doc::Document& document, const doc::Path& path)
             cairo_fill(cr);
         }
         cairo_pop_group_to_source(cr);
-        cairo_set_operator(cr, operatorOf(layer.blendMode.value_or(0)));
+        cairo_set_operator(cr, operatorOf(layer.blendMode));
         cairo_paint_with_alpha(cr, std::clamp(layer.opacity, 0.0f, 1.0f));
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
