@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "host/io/replace_file.h"
 #include "host/io/svg_metadata.h"
@@ -132,11 +133,10 @@ private:
         }
         const paint::GradientPlacement& placement = *layer.gradient;
         if (placement.gradient == nullptr) return "";
-        const std::string id = "gradient-" + std::to_string(++gradients_);
         const doc::Matrix& m = placement.matrix;
-        std::string element = placement.radial ? "<radialGradient" : "<linearGradient";
-        element += " id=\"" + id + "\" data-name=\"" + xmlEscaped(placement.gradient->name) +
-                   "\" gradientUnits=\"userSpaceOnUse\"";
+        // The definition after its id; layers of one gradient in one placement share it.
+        std::string element = " data-name=\"" + xmlEscaped(placement.gradient->name) +
+                              "\" gradientUnits=\"userSpaceOnUse\"";
         if (placement.radial) {
             element += " cx=\"" + num(placement.center.x) + "\" cy=\"" + num(placement.center.y) +
                        "\" r=\"" + num(placement.radius) + "\" fx=\"" + num(placement.focal.x) +
@@ -155,14 +155,20 @@ private:
             if (stop.color.a < 1) element += " stop-opacity=\"" + num(stop.color.a) + "\"";
             element += "/>\n";
         }
-        defs_ += element + (placement.radial ? "</radialGradient>\n" : "</linearGradient>\n");
-        return "url(#" + id + ")";
+        element += placement.radial ? "</radialGradient>\n" : "</linearGradient>\n";
+        auto [known, added] = definitions_.try_emplace(std::move(element), "");
+        if (added) {
+            known->second = "gradient-" + std::to_string(definitions_.size());
+            defs_ += (placement.radial ? "<radialGradient id=\"" : "<linearGradient id=\"") +
+                     known->second + "\"" + known->first;
+        }
+        return "url(#" + known->second + ")";
     }
 
     const doc::Document& document_;
     SvgOptions options_;
     std::string defs_;
-    int gradients_ = 0;
+    std::unordered_map<std::string, std::string> definitions_;  // definition to its id
 };
 
 }  // namespace
