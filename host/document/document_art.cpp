@@ -23,8 +23,7 @@ Result<ArtHandle> Document::addPath(Path path) {
 
 Status Document::disposeArt(ArtHandle art) {
     if (!isValid(art)) return Error::invalidHandle;
-    std::vector<uint32_t>& entries = editList(ListId::art);
-    entries.erase(std::find(entries.begin(), entries.end(), art.value));
+    removeFromList(ListId::art, art.value);
     destroy(art.value);
     return {};
 }

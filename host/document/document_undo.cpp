@@ -106,7 +106,7 @@ void Document::revert(UndoStep& step, bool freeCreated) {
                        [&](ModifiedEntry& e) {
                            if (Slot* slot = store_.slot(e.handle)) std::swap(slot->object, e.saved);
                        },
-                       [&](ListEntry& e) { std::swap(lists_[size_t(e.list)], e.saved); },
+                       [&](ListEntry& e) { applyListEntry(e, false); },
                        [&](CurrentStyleEntry& e) { std::swap(currentStyle_, e.saved.get()); },
                    },
                    *entry);
@@ -121,7 +121,7 @@ void Document::reapply(UndoStep& step) {
                        [&](ModifiedEntry& e) {
                            if (Slot* slot = store_.slot(e.handle)) std::swap(slot->object, e.saved);
                        },
-                       [&](ListEntry& e) { std::swap(lists_[size_t(e.list)], e.saved); },
+                       [&](ListEntry& e) { applyListEntry(e, true); },
                        [&](CurrentStyleEntry& e) { std::swap(currentStyle_, e.saved.get()); },
                    },
                    entry);
