@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/document/object_store.h"
@@ -204,6 +206,7 @@ class Document {
     void insertIntoList(ListId list, size_t index, uint32_t handle);
     void removeFromList(ListId list, uint32_t handle);
     void applyListEntry(const ListEntry& entry, bool forward);
+    void forgetStyleName(const std::optional<std::string>& name, ArtStyleHandle style);
     const std::vector<uint32_t>& list(ListId list) const { return lists_[size_t(list)]; }
     template <ObjectKind K>
     Result<Handle<K>> entryAt(ListId list, size_t index) const;
@@ -234,6 +237,9 @@ class Document {
     std::array<std::vector<uint32_t>, listCount> lists_;
     PaintStyle currentStyle_;
     uint64_t currentStyleTouched_ = 0;
+    // The named art styles by name, while valid.
+    mutable std::unordered_map<std::string, uint32_t> styleNames_;
+    mutable bool styleNamesValid_ = false;
 
     // The undo epoch grows when a transaction opens and after each take-back; an object whose
     // `touched` equals it has been recorded (or made) since and needs no further record.

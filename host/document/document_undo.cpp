@@ -93,6 +93,7 @@ void Document::discard(const UndoStep& step) {
 
 // Last change first. Swapping keeps the values of the undone state in the step, for redo.
 void Document::revert(UndoStep& step, bool freeCreated) {
+    styleNamesValid_ = false;
     for (auto entry = step.rbegin(); entry != step.rend(); ++entry) {
         std::visit(Overloaded{
                        [&](CreatedEntry& e) {
@@ -114,6 +115,7 @@ void Document::revert(UndoStep& step, bool freeCreated) {
 }
 
 void Document::reapply(UndoStep& step) {
+    styleNamesValid_ = false;
     for (JournalEntry& entry : step) {
         std::visit(Overloaded{
                        [&](CreatedEntry& e) { store_.setState(e.handle, SlotState::live); },
