@@ -103,9 +103,13 @@ class DocumentWriter {
         out += key;
         out += count == 0 ? "\": []" : "\": [\n";
         for (size_t i = 0; i < count; ++i) {
+            const size_t before = out.size();
             out += "    ";
             appendIndented(out, element(i), "    ");
             out += i + 1 < count ? ",\n" : "\n  ]";
+            // Room for the rest at a little more than the first's size, so that a long text is
+            // not copied into twice its room as it grows, which would hold three times its size.
+            if (i == 0) out.reserve(out.size() + (out.size() - before) * (count - 1) * 9 / 8);
         }
         out += ",\n";
     }
