@@ -115,6 +115,11 @@ uint32_t LayerShader::at(double t) const {
     return ramp_[static_cast<size_t>(index)];
 }
 
+bool LayerShader::rowsRepeat() const {
+    return kind_ == Kind::solid ||
+           (kind_ == Kind::linear && gxPerY_ * axisX_ + gyPerY_ * axisY_ == 0);
+}
+
 void LayerShader::shadeRow(int x, int y, int count, uint32_t* out) const {
     if (kind_ == Kind::solid) {
         std::fill(out, out + count, ramp_[0]);
@@ -128,6 +133,10 @@ void LayerShader::shadeRow(int x, int y, int count, uint32_t* out) const {
         const double last = static_cast<double>(ramp_.size() - 1);
         const double start = (gx * axisX_ + gy * axisY_) * last + 0.5;
         const double step = (gxPerX_ * axisX_ + gyPerX_ * axisY_) * last;
+        if (step == 0) {  // a gradient that runs along the columns: one colour per row
+            std::fill(out, out + count, ramp_[static_cast<size_t>(std::clamp(start, 0.0, last))]);
+            return;
+        }
         for (int i = 0; i < count; ++i) {
             const double index = std::clamp(start + step * i, 0.0, last);
             out[i] = ramp_[static_cast<size_t>(index)];

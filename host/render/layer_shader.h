@@ -25,6 +25,8 @@ class LayerShader {
 
     // The colours of pixels [x, x + count) of device row y (pixel centres at +0.5).
     void shadeRow(int x, int y, int count, uint32_t* out) const;
+    // Whether every row is the same (a solid colour, or a gradient that runs across the rows).
+    bool rowsRepeat() const;
 
   private:
     enum class Kind { solid, linear, radial };

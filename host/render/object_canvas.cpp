@@ -87,12 +87,20 @@ class Canvas {
         cairo_surface_t* coverage = coverageOf(layer);
         const unsigned char* coverageData = cairo_image_surface_get_data(coverage);
         const int coverageStride = cairo_image_surface_get_stride(coverage);
-        std::vector<uint32_t> row(static_cast<size_t>(box_.width));
+        std::vector<uint32_t> row(static_cast<size_t>(box_.width)), repeated;
+        if (shader && shader->rowsRepeat()) {
+            repeated.resize(row.size());
+            shader->shadeRow(0, 0, box_.width, repeated.data());
+        }
         cairo_surface_flush(image_.get());
         if (mixed) cairo_surface_flush(mixed.get());
         for (int y = 0; y < box_.height; ++y) {
             if (shader) {
-                shader->shadeRow(0, y, box_.width, row.data());
+                if (repeated.empty()) {
+                    shader->shadeRow(0, y, box_.width, row.data());
+                } else {
+                    std::copy(repeated.begin(), repeated.end(), row.begin());
+                }
                 const unsigned char* cover = coverageData + static_cast<ptrdiff_t>(y) * coverageStride;
                 for (int x = 0; x < box_.width; ++x) {
                     const uint32_t covered = (cover[x] * weight * 257 + 32768) >> 16;

@@ -71,8 +71,9 @@ constexpr bool alphaByTheSameFormula() {
            mode == BlendMode::lighten;
 }
 
+// Inlined into each build of blendRow below.
 template <BlendMode mode>
-void blendRowIn(const uint32_t* src, uint32_t* dst, int count) {
+[[gnu::always_inline]] inline void blendRowIn(const uint32_t* src, uint32_t* dst, int count) {
     if constexpr (alphaByTheSameFormula<mode>()) {
         // Byte by byte; alpha is the top byte of each native-endian word.
         const auto* s8 = reinterpret_cast<const uint8_t*>(src);
@@ -109,6 +110,10 @@ void blendRowIn(const uint32_t* src, uint32_t* dst, int count) {
 
 }  // namespace
 
+// Built for the wider vectors too where the processor has them.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void blendRow(BlendMode mode, const uint32_t* src, uint32_t* dst, int count) {
     switch (mode) {
         case BlendMode::normal: return blendRowIn<BlendMode::normal>(src, dst, count);
