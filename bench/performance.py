@@ -93,7 +93,7 @@ def effects(nql, baseline, folder):
         document = folder / f"paths-{count}.json"
         make_paths_document.main(count, str(document))
         command = ["run", "rampcraft", "--in", document, "--seed", "7", "-o", folder / "out.json"]
-        taken, peak = run([nql, *command])
+        taken, peak = run([nql, *command], 3 if count == 10000 else 2)
         before = run([baseline, *command]) if baseline and count == 10000 else None
         rows.append((count, document.stat().st_size, taken, peak, before))
         document.unlink()
