@@ -67,19 +67,22 @@ void drawPathAsGroups(cairo_t* cr, const doc::Path& path, const std::vector<Pain
     cairo_pop_group_to_source(cr);
 }
 
-void drawPath(cairo_t* cr, const doc::Document& document, const doc::Path& path, bool raster) {
+// False when memory for the object's images ran out.
+bool drawPath(cairo_t* cr, const doc::Document& document, const doc::Path& path, bool raster) {
     const std::vector<PaintLayer> layers = paint::layersOf(document, path);
     cairo_save(cr);
     clipToReach(cr, path, layers);
     if (!raster) {
         drawPathAsGroups(cr, path, layers);
-    } else if (!ObjectCanvas::draw(cr, path, layers)) {
+    } else if (const auto drawn = ObjectCanvas::draw(cr, path, layers);
+               drawn != ObjectCanvas::Result::drawn) {
         cairo_restore(cr);
-        return;
+        return drawn == ObjectCanvas::Result::outsideClip;
     }
     cairo_set_operator(cr, operatorOf(path.blendMode));
     cairo_paint_with_alpha(cr, std::clamp(path.opacity, 0.0f, 1.0f));
     cairo_restore(cr);
+    return true;
 }
 
 }  // namespace
@@ -120,11 +123,15 @@ doc::Result<std::string, DrawFailure> drawDocument(const doc::Document& document
     cairo_translate(cr, (width - artWidth * scale) / 2, (height - artHeight * scale) / 2);
     cairo_scale(cr, scale, -scale);
     cairo_translate(cr, options.margin - box.left, -(options.margin + box.top));
+    bool drawn = true;
     for (const doc::Path* path : paint::visiblePaths(document)) {
-        drawPath(cr, document, *path, format == Format::png);
+        if (!drawPath(cr, document, *path, format == Format::png)) {
+            drawn = false;
+            break;
+        }
     }
 
-    cairo_status_t status = cairo_status(cr);
+    cairo_status_t status = drawn ? cairo_status(cr) : CAIRO_STATUS_NO_MEMORY;
     cairo_destroy(cr);
     if (status == CAIRO_STATUS_SUCCESS && format == Format::png) {
         if (std::optional<std::string> png = encodePng(surface)) {

@@ -69,7 +69,11 @@ class Canvas {
         toCanvas_.y0 -= box.y;
     }
 
+    // Whether an image could not be made (cairo gives an image without pixels then).
+    bool failed() const { return failed_; }
+
     void paint(const PaintLayer& layer) {
+        if (failed_) return;
         const float opacity = std::clamp(layer.opacity, 0.0f, 1.0f);
         const auto weight = static_cast<uint32_t>(std::lround(opacity * 255));
         if (weight == 0) return;
@@ -79,12 +83,13 @@ class Canvas {
         Surface drawn(nullptr, cairo_surface_destroy);
         if (!shader) {
             drawn = drawnByCairo(layer);
-            if (!drawn) return;
+            if (!drawn || !usable(drawn.get())) return;
         }
         const bool separable = isSeparable(layer.blendMode);
         Surface mixed = separable ? Surface(nullptr, cairo_surface_destroy)
                                   : imageOf(CAIRO_FORMAT_ARGB32, box_);
         cairo_surface_t* coverage = coverageOf(layer);
+        if (!usable(image_.get()) || !usable(coverage) || (mixed && !usable(mixed.get()))) return;
         const unsigned char* coverageData = cairo_image_surface_get_data(coverage);
         const int coverageStride = cairo_image_surface_get_stride(coverage);
         std::vector<uint32_t> row(static_cast<size_t>(box_.width)), repeated;
@@ -140,6 +145,14 @@ class Canvas {
     }
 
   private:
+    bool usable(cairo_surface_t* image) {
+        if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS ||
+            cairo_image_surface_get_data(image) == nullptr) {
+            failed_ = true;
+        }
+        return !failed_;
+    }
+
     Context contextOn(cairo_surface_t* image) const {
         Context cr(cairo_create(image), cairo_destroy);
         cairo_set_matrix(cr.get(), &toCanvas_);
@@ -184,17 +197,20 @@ class Canvas {
     Surface image_;
     cairo_matrix_t toCanvas_;
     std::map<float, Surface> coverage_;
+    bool failed_ = false;
 };
 
 }  // namespace
 
-bool ObjectCanvas::draw(cairo_t* cr, const doc::Path& path, const std::vector<PaintLayer>& layers) {
+ObjectCanvas::Result ObjectCanvas::draw(cairo_t* cr, const doc::Path& path,
+                                        const std::vector<PaintLayer>& layers) {
     const PixelBox box = clipPixels(cr);
-    if (box.width <= 0 || box.height <= 0) return false;
+    if (box.width <= 0 || box.height <= 0) return Result::outsideClip;
     Canvas canvas(cr, path, box);
     for (const PaintLayer& layer : layers) canvas.paint(layer);
+    if (canvas.failed()) return Result::outOfMemory;
     canvas.setAsSource();
-    return true;
+    return Result::drawn;
 }
 
 }  // namespace nql::render

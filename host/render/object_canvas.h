@@ -15,9 +15,12 @@ namespace nql::render {
 
 namespace ObjectCanvas {
 
+enum class Result { drawn, outsideClip, outOfMemory };
+
 // Draws the object's layers within cr's clip and sets the result as cr's source, placed for
-// painting with cr's matrix. False (and cr unchanged) when the clip reaches no pixel.
-bool draw(cairo_t* cr, const doc::Path& path, const std::vector<paint::PaintLayer>& layers);
+// painting with cr's matrix. cr is unchanged when the clip reaches no pixel or memory for the
+// object's images runs out.
+Result draw(cairo_t* cr, const doc::Path& path, const std::vector<paint::PaintLayer>& layers);
 
 }  // namespace ObjectCanvas
 
