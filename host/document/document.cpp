@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "host/document/document_internals.h"
 #include "host/document/names.h"
@@ -36,10 +37,13 @@ void Document::insertIntoList(ListId id, size_t index, uint32_t handle) {
     entries.insert(entries.begin() + static_cast<ptrdiff_t>(index), handle);
 }
 
+// Searched from the top: what is disposed of is mostly what was just made (a filter's working
+// shape), which then costs nothing to find or take out.
 void Document::removeFromList(ListId id, uint32_t handle) {
     std::vector<uint32_t>& entries = lists_[static_cast<size_t>(id)];
-    const auto found = std::find(entries.begin(), entries.end(), handle);
-    if (found == entries.end()) return;
+    const auto last = std::find(entries.rbegin(), entries.rend(), handle);
+    if (last == entries.rend()) return;
+    const auto found = std::prev(last.base());
     if (open_) {
         open_->emplace_back(std::in_place_type<ListEntry>, id, false,
                             static_cast<uint32_t>(found - entries.begin()), handle);
