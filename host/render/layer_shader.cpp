@@ -79,7 +79,8 @@ std::optional<LayerShader> LayerShader::of(const paint::PaintLayer& layer, const
     shader.gxPerX_ = toGradient->xx, shader.gyPerX_ = toGradient->yx;
     shader.gxPerY_ = toGradient->xy, shader.gyPerY_ = toGradient->yy;
 
-    // The ramp is as fine as a quarter of a device pixel along the gradient.
+    // The ramp is as fine as a sixteenth of a device pixel along the gradient, so a band edge
+    // lands where cairo puts it in all but the pixels it nearly halves.
     double spanInPixels = 0;
     if (placement.radial) {
         const double focalX = placement.focal.x, focalY = placement.focal.y;
@@ -104,7 +105,7 @@ std::optional<LayerShader> LayerShader::of(const paint::PaintLayer& layer, const
         const double perY = shader.gxPerY_ * shader.axisX_ + shader.gyPerY_ * shader.axisY_;
         spanInPixels = 1 / std::max(1e-9, std::hypot(perX, perY));
     }
-    const double size = std::clamp(std::ceil(4 * spanInPixels), 256.0, 16384.0);
+    const double size = std::clamp(std::ceil(16 * spanInPixels), 256.0, 65536.0);
     shader.ramp_ = sampleRamp(stops, static_cast<size_t>(size));
     return shader;
 }
