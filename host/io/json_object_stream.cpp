@@ -122,7 +122,10 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
             container.push_back(std::move(v));
             return &container.back();
         }
-        return &(container[key_] = std::move(v));
+        // The key is new (key() checked it), so the member goes on the end without a search.
+        auto& members = container.get_ref<Json::object_t&>();
+        members.Container::emplace_back(key_, std::move(v));
+        return &members.back().second;
     }
 
     void open(Json container) {
