@@ -31,14 +31,14 @@ void write(std::ostream& out, const doc::Color& color) {
 std::string lookOf(const doc::Document& document, const doc::Path& path) {
     std::ostringstream out;
     out.precision(9);
-    out << path.closed << path.hidden << ' ' << path.opacity << ' ' << path.blendMode << ';';
+    out << path.closed << path.hidden << ' ' << path.opacity << ' ' << static_cast<int>(path.blendMode) << ';';
     for (const doc::Segment& segment : path.segments) {
         write(out, segment.p);
         write(out, segment.in);
         write(out, segment.out);
     }
     for (const paint::PaintLayer& layer : paint::layersOf(document, path)) {
-        out << '|' << layer.stroke << ' ' << layer.strokeWidth << ' ' << layer.blendMode.value_or(-1)
+        out << '|' << layer.stroke << ' ' << layer.strokeWidth << ' ' << static_cast<int>(layer.blendMode)
             << ' ' << layer.opacity << ';';
         write(out, layer.color);
         if (!layer.gradient || layer.gradient->gradient == nullptr) continue;

@@ -72,7 +72,7 @@ void takeBackCallOverChangedPaths(benchmark::State& state) {
             fill.angle = 30;
             (void)doc.setPathStyle(art, {{true, fill}, {false, NoColor{}, 1}});
             (void)doc.setOpacity(art, 0.5f);
-            (void)doc.setBlendMode(art, multiplyBlend);
+            (void)doc.setBlendMode(art, numberOf(BlendMode::multiply));
         }
         state.ResumeTiming();
         (void)doc.takeBackTransaction();

@@ -1,8 +1,11 @@
 // Reading a document file must stay linear in the stops of one gradient, which is what a long
-// line gradient saved from a texture has. Compare time(16384) / time(8192): at most 2.3.
+// line gradient saved from a texture has. Compare time(16384) / time(8192): at most 2.3. And
+// reading and writing a document of many paths, each filled by a ten-stop gradient of its own,
+// at least 100 MB of JSON a second on one core (bytes_per_second).
 #include <benchmark/benchmark.h>
 
 #include "host/document/document.h"
+#include "host/document/shapes.h"
 #include "host/io/document_file.h"
 
 namespace nql::io {
@@ -29,6 +32,50 @@ void readDocumentWithLongGradient(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(readDocumentWithLongGradient)->Arg(8192)->Arg(16384)->Unit(benchmark::kMillisecond);
+
+doc::Document documentOfPaths(int64_t count) {
+    doc::Document document(doc::ColorModel::rgb);
+    for (int64_t i = 0; i < count; ++i) {
+        doc::Gradient gradient{"Ten stops", doc::GradientType::linear, {}};
+        for (int k = 0; k < 10; ++k) {
+            const float shade = static_cast<float>(k) / 9.0f;
+            gradient.stops.push_back({shade * 100, 50, doc::RgbColor{shade, 0.5f, 1 - shade}});
+        }
+        doc::GradientFill fill;
+        fill.gradient = document.addGradient(std::move(gradient)).value();
+        fill.length = 100;
+        doc::Path path;
+        path.segments = doc::rectangleOutline({static_cast<float>(i), 0}, 10, 10);
+        path.closed = true;
+        path.selected = true;
+        path.style.fill = {true, fill};
+        (void)document.addPath(std::move(path));
+    }
+    return document;
+}
+
+void readDocumentOfPaths(benchmark::State& state) {
+    const std::string text = formatDocument(documentOfPaths(state.range(0))).value();
+    for (auto _ : state) {
+        auto read = parseDocument(text, "bench.json");
+        if (!read) state.SkipWithError(read.error().message.c_str());
+        benchmark::DoNotOptimize(read);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(readDocumentOfPaths)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void writeDocumentOfPaths(benchmark::State& state) {
+    const doc::Document document = documentOfPaths(state.range(0));
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        auto text = formatDocument(document);
+        bytes += static_cast<int64_t>(text->size());
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(writeDocumentOfPaths)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nql::io

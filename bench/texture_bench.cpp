@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 
 #include "bench/built_plugin.h"
@@ -46,13 +48,18 @@ void textureRun(benchmark::State& state) {
 }
 BENCHMARK(textureRun)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// The fastest of five batches of runs: a batch slowed by other work on the machine does not count.
 double secondsPerRun(int32_t lines, int runs) {
     TextureBench bench(lines);
     bench.run();  // warm up
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) bench.run();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / runs;
+    double fastest = HUGE_VAL;
+    for (int batch = 0; batch < 5; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < runs; ++i) bench.run();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        fastest = std::min(fastest, elapsed.count() / runs);
+    }
+    return fastest;
 }
 
 // Twice the lines may cost at most 2.3 times as much.

@@ -10,6 +10,7 @@ packages=(
     binutils-mingw-w64-i686 # windres: the resource tests check the scripts compile for Windows
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev libpugixml-dev libcairo2-dev
+    libspng-dev             # writes the PNG pictures
     librsvg2-bin            # rsvg-convert: the tests compare our PNG with its drawing of our SVG
     chromium                # the studio's browser tests: Playwright drives Debian's Chromium
     clang-format-14         # scripts/check-format.sh

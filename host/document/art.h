@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/document/blend_mode.h"
 #include "host/document/geometry.h"
 #include "host/document/handle.h"
 #include "host/document/paint_style.h"
@@ -19,27 +20,6 @@ enum ArtAttribute : uint32_t {
 };
 inline constexpr uint32_t allArtAttributes = selectedAttribute | lockedAttribute | hiddenAttribute;
 
-// The compositing operators, numbered as the blend-mode popups and the "Mode" entry number them.
-enum BlendMode : int32_t {
-    normalBlend,
-    multiplyBlend,
-    screenBlend,
-    overlayBlend,
-    softLightBlend,
-    hardLightBlend,
-    colorDodgeBlend,
-    colorBurnBlend,
-    darkenBlend,
-    lightenBlend,
-    differenceBlend,
-    exclusionBlend,
-    hueBlend,
-    saturationBlend,
-    colorBlend,
-    luminosityBlend,
-};
-inline constexpr int32_t maxBlendMode = luminosityBlend;
-
 struct Path {
     std::vector<Segment> segments;
     bool closed = false;
@@ -49,7 +29,7 @@ struct Path {
     PaintStyle style;
     ArtStyleHandle artStyle;  // null when no art style is applied
     float opacity = 1;        // 0..1
-    int32_t blendMode = normalBlend;
+    BlendMode blendMode = BlendMode::normal;
     friend bool operator==(const Path&, const Path&) = default;
 };
 

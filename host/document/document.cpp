@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "host/document/document_internals.h"
 #include "host/document/names.h"
@@ -24,15 +25,44 @@ void Document::destroy(uint32_t handle) {
     }
 }
 
-std::vector<uint32_t>& Document::editList(ListId id) {
-    const auto index = static_cast<size_t>(id);
-    if (!open_) {
+void Document::insertIntoList(ListId id, size_t index, uint32_t handle) {
+    std::vector<uint32_t>& entries = lists_[static_cast<size_t>(id)];
+    index = std::min(index, entries.size());
+    if (open_) {
+        open_->emplace_back(std::in_place_type<ListEntry>, id, true, static_cast<uint32_t>(index),
+                            handle);
+    } else {
         beforeUnrecordedChange();
-    } else if (listTouched_[index] != epoch_) {
-        open_->emplace_back(std::in_place_type<ListEntry>, id, lists_[index]);
-        listTouched_[index] = epoch_;
     }
-    return lists_[index];
+    entries.insert(entries.begin() + static_cast<ptrdiff_t>(index), handle);
+}
+
+// Searched from the top: what is disposed of is mostly what was just made (a filter's working
+// shape), which then costs nothing to find or take out.
+void Document::removeFromList(ListId id, uint32_t handle) {
+    std::vector<uint32_t>& entries = lists_[static_cast<size_t>(id)];
+    const auto last = std::find(entries.rbegin(), entries.rend(), handle);
+    if (last == entries.rend()) return;
+    const auto found = std::prev(last.base());
+    if (open_) {
+        open_->emplace_back(std::in_place_type<ListEntry>, id, false,
+                            static_cast<uint32_t>(found - entries.begin()), handle);
+    } else {
+        beforeUnrecordedChange();
+    }
+    entries.erase(found);
+}
+
+// Forward does what the entry records (redo), backward undoes it; entries are undone last first,
+// so each finds its list as it was right after it.
+void Document::applyListEntry(const ListEntry& entry, bool forward) {
+    std::vector<uint32_t>& entries = lists_[static_cast<size_t>(entry.list)];
+    const auto at = entries.begin() + static_cast<ptrdiff_t>(entry.index);
+    if (entry.inserted == forward) {
+        entries.insert(at, entry.handle);
+    } else {
+        entries.erase(at);
+    }
 }
 
 Status Document::checkColor(const Color& color) const {
@@ -65,7 +95,7 @@ Status Document::checkPath(const Path& path) const {
         }
     }
     if (!std::isfinite(path.opacity)) return Error::invalidValue;
-    if (path.blendMode < 0 || path.blendMode > maxBlendMode) return Error::invalidValue;
+    if (!blendModeNumbered(numberOf(path.blendMode))) return Error::invalidValue;
     if (!path.artStyle.isNull() && !isValid(path.artStyle)) return Error::invalidHandle;
     return checkStyle(path.style);
 }

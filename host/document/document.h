@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/document/object_store.h"
@@ -205,7 +207,10 @@ class Document {
     template <ObjectKind K>
     ObjectOf<K>* edit(Handle<K> handle);
     void destroy(uint32_t handle);
-    std::vector<uint32_t>& editList(ListId list);
+    void insertIntoList(ListId list, size_t index, uint32_t handle);
+    void removeFromList(ListId list, uint32_t handle);
+    void applyListEntry(const ListEntry& entry, bool forward);
+    void forgetStyleName(const std::optional<std::string>& name, ArtStyleHandle style);
     const std::vector<uint32_t>& list(ListId list) const { return lists_[size_t(list)]; }
     template <ObjectKind K>
     Result<Handle<K>> entryAt(ListId list, size_t index) const;
@@ -234,13 +239,15 @@ class Document {
     ColorModel model_;
     ObjectStore store_;
     std::array<std::vector<uint32_t>, listCount> lists_;
-    std::array<uint64_t, listCount> listTouched_{};
     PaintStyle currentStyle_;
     uint64_t currentStyleTouched_ = 0;
     std::vector<ArtStyleHandle> releasedStyles_;  // since the last dropUnreachableReleasedStyles
+    // The named art styles by name, while valid.
+    mutable std::unordered_map<std::string, uint32_t> styleNames_;
+    mutable bool styleNamesValid_ = false;
 
-    // The undo epoch grows when a transaction opens and after each take-back; an object or list
-    // whose `touched` equals it has been recorded (or made) since and needs no further record.
+    // The undo epoch grows when a transaction opens and after each take-back; an object whose
+    // `touched` equals it has been recorded (or made) since and needs no further record.
     uint64_t epoch_ = 0;
     std::optional<UndoStep> open_;
     std::vector<UndoStep> undoSteps_;

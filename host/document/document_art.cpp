@@ -23,8 +23,7 @@ Result<ArtHandle> Document::addPath(Path path) {
 
 Status Document::disposeArt(ArtHandle art) {
     if (!isValid(art)) return Error::invalidHandle;
-    std::vector<uint32_t>& entries = editList(ListId::art);
-    entries.erase(std::find(entries.begin(), entries.end(), art.value));
+    removeFromList(ListId::art, art.value);
     destroy(art.value);
     return {};
 }
@@ -51,8 +50,9 @@ Status Document::setOpacity(ArtHandle art, float opacity) {
 
 Status Document::setBlendMode(ArtHandle art, int32_t mode) {
     if (!isValid(art)) return Error::invalidHandle;
-    if (mode < 0 || mode > maxBlendMode) return Error::invalidValue;
-    edit(art)->blendMode = mode;
+    const std::optional<BlendMode> blend = blendModeNumbered(mode);
+    if (!blend) return Error::invalidValue;
+    edit(art)->blendMode = *blend;
     return {};
 }
 

@@ -1,5 +1,5 @@
 // The recording helpers of Document, shared by its source files. Every change to the document
-// goes through create, edit, destroy or editList, which record it in the open transaction.
+// goes through create, edit, destroy, insertIntoList or removeFromList, which record it in the open transaction.
 #pragma once
 
 #include "host/document/document.h"
@@ -51,8 +51,7 @@ Result<Handle<K>> Document::addToListWith(ListId id, Write write, size_t index) 
     if (index != atEnd && index > list(id).size()) return Error::outOfRange;
     Result<Handle<K>> handle = createWith<ObjectOf<K>>(write);
     if (!handle) return handle;
-    std::vector<uint32_t>& entries = editList(id);
-    entries.insert(index == atEnd ? entries.end() : entries.begin() + index, handle->value);
+    insertIntoList(id, index, handle->value);
     return handle;
 }
 

@@ -14,7 +14,7 @@ bool finite(const FillPlacement& p) {
 }
 
 bool acceptable(const BlendEntries& blend) {
-    return (!blend.mode || (*blend.mode >= 0 && *blend.mode <= maxBlendMode)) &&
+    return (!blend.mode || blendModeNumbered(*blend.mode)) &&
            (!blend.opacity || std::isfinite(*blend.opacity));
 }
 
@@ -45,7 +45,7 @@ Status Document::setBlendDictionary(PaintFieldHandle field, DictionaryHandle han
     BlendEntries blend = paintField(field)->blend;
     if (auto mode = d->entries.find(modeKey); mode != d->entries.end()) {
         const auto* value = std::get_if<int32_t>(&mode->second);
-        if (!value || *value < 0 || *value > maxBlendMode) return Error::invalidValue;
+        if (!value || !blendModeNumbered(*value)) return Error::invalidValue;
         blend.mode = *value;
     }
     if (auto opacity = d->entries.find(opacityKey); opacity != d->entries.end()) {
@@ -139,7 +139,10 @@ Result<ArtStyleHandle> Document::makeStyle(StyleParserHandle parser) {
         if (!value) return Error::invalidHandle;
         style.fields.push_back(*value);
     }
-    return addToList<ObjectKind::artStyle>(ListId::artStyles, std::move(style));
+    std::optional<std::string> name = style.name;
+    Result<ArtStyleHandle> added = addToList<ObjectKind::artStyle>(ListId::artStyles, std::move(style));
+    if (added && name && styleNamesValid_) styleNames_.emplace(std::move(*name), added->value);
+    return added;
 }
 
 size_t Document::artStyleCount() const {
@@ -158,24 +161,31 @@ Result<ArtStyleHandle> Document::addArtStyle(ArtStyle style) {
     for (const PaintField& field : style.fields) {
         if (Status s = checkField(field); !s) return s.error();
     }
-    return addToList<ObjectKind::artStyle>(ListId::artStyles, std::move(style));
+    std::optional<std::string> name = style.name;
+    Result<ArtStyleHandle> added = addToList<ObjectKind::artStyle>(ListId::artStyles, std::move(style));
+    if (added && name && styleNamesValid_) styleNames_.emplace(std::move(*name), added->value);
+    return added;
 }
 
 Result<ArtStyleHandle> Document::registerNamedStyle(ArtStyleHandle style, std::string_view name,
                                                     bool uniqueName) {
     if (!isValid(style)) return Error::invalidHandle;
     if (name.empty() || !isValidUtf8(name)) return Error::invalidValue;
-    std::unordered_set<std::string> taken;
-    for (uint32_t other : list(ListId::artStyles)) {
-        const ArtStyle* s = artStyle(ArtStyleHandle{other});
-        if (other != style.value && s && s->name) taken.insert(*s->name);
-    }
+    auto taken = [&](const std::string& candidate) {
+        const Result<ArtStyleHandle> holder = findNamedStyle(candidate);
+        return holder && holder->value != style.value;
+    };
     std::string chosen(name);
-    if (taken.contains(chosen)) {
+    if (taken(chosen)) {
         if (!uniqueName) return Error::nameInUse;
         chosen = numberedName(name, 2, taken);
     }
-    if (artStyle(style)->name != chosen) edit(style)->name = std::move(chosen);
+    if (artStyle(style)->name != chosen) {
+        ArtStyle* edited = edit(style);
+        forgetStyleName(edited->name, style);
+        edited->name = chosen;
+        if (styleNamesValid_) styleNames_[std::move(chosen)] = style.value;
+    }
     return style;
 }
 
@@ -183,7 +193,9 @@ Status Document::releaseNamedStyle(ArtStyleHandle style) {
     const ArtStyle* s = artStyle(style);
     if (!s) return Error::invalidHandle;
     if (!s->name) return Error::notNamed;
-    edit(style)->name.reset();
+    ArtStyle* edited = edit(style);
+    forgetStyleName(edited->name, style);
+    edited->name.reset();
     releasedStyles_.push_back(style);
     return {};
 }
@@ -200,19 +212,32 @@ void Document::dropUnreachableReleasedStyles() {
     for (ArtStyleHandle style : releasedStyles_) {
         const ArtStyle* s = artStyle(style);
         if (!s || s->name || used.contains(style.value)) continue;
-        std::vector<uint32_t>& entries = editList(ListId::artStyles);
-        entries.erase(std::find(entries.begin(), entries.end(), style.value));
+        removeFromList(ListId::artStyles, style.value);
         destroy(style.value);
     }
     releasedStyles_.clear();
 }
 
+// The index of names is built at the first search after undo, redo or a take-back (which swap
+// whole objects back) and kept up to date by the changes in between.
 Result<ArtStyleHandle> Document::findNamedStyle(std::string_view name) const {
-    for (uint32_t handle : list(ListId::artStyles)) {
-        const ArtStyle* s = artStyle(ArtStyleHandle{handle});
-        if (s && s->name == name) return ArtStyleHandle{handle};
+    if (!styleNamesValid_) {
+        styleNames_.clear();
+        for (uint32_t handle : list(ListId::artStyles)) {
+            const ArtStyle* s = artStyle(ArtStyleHandle{handle});
+            if (s && s->name) styleNames_.emplace(*s->name, handle);
+        }
+        styleNamesValid_ = true;
     }
-    return Error::notFound;
+    const auto found = styleNames_.find(std::string(name));
+    if (found == styleNames_.end()) return Error::notFound;
+    return ArtStyleHandle{found->second};
+}
+
+void Document::forgetStyleName(const std::optional<std::string>& name, ArtStyleHandle style) {
+    if (!styleNamesValid_ || !name) return;
+    const auto found = styleNames_.find(*name);
+    if (found != styleNames_.end() && found->second == style.value) styleNames_.erase(found);
 }
 
 }  // namespace nql::doc

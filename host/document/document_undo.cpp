@@ -93,6 +93,7 @@ void Document::discard(const UndoStep& step) {
 
 // Last change first. Swapping keeps the values of the undone state in the step, for redo.
 void Document::revert(UndoStep& step, bool freeCreated) {
+    styleNamesValid_ = false;
     for (auto entry = step.rbegin(); entry != step.rend(); ++entry) {
         std::visit(Overloaded{
                        [&](CreatedEntry& e) {
@@ -106,7 +107,7 @@ void Document::revert(UndoStep& step, bool freeCreated) {
                        [&](ModifiedEntry& e) {
                            if (Slot* slot = store_.slot(e.handle)) std::swap(slot->object, e.saved);
                        },
-                       [&](ListEntry& e) { std::swap(lists_[size_t(e.list)], e.saved); },
+                       [&](ListEntry& e) { applyListEntry(e, false); },
                        [&](CurrentStyleEntry& e) { std::swap(currentStyle_, e.saved.get()); },
                    },
                    *entry);
@@ -114,6 +115,7 @@ void Document::revert(UndoStep& step, bool freeCreated) {
 }
 
 void Document::reapply(UndoStep& step) {
+    styleNamesValid_ = false;
     for (JournalEntry& entry : step) {
         std::visit(Overloaded{
                        [&](CreatedEntry& e) { store_.setState(e.handle, SlotState::live); },
@@ -121,7 +123,7 @@ void Document::reapply(UndoStep& step) {
                        [&](ModifiedEntry& e) {
                            if (Slot* slot = store_.slot(e.handle)) std::swap(slot->object, e.saved);
                        },
-                       [&](ListEntry& e) { std::swap(lists_[size_t(e.list)], e.saved); },
+                       [&](ListEntry& e) { applyListEntry(e, true); },
                        [&](CurrentStyleEntry& e) { std::swap(currentStyle_, e.saved.get()); },
                    },
                    entry);

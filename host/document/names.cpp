@@ -42,11 +42,16 @@ bool isValidUtf8(std::string_view text) {
 }
 
 std::string numberedName(std::string_view base, int first,
-                         const std::unordered_set<std::string>& taken) {
+                         const std::function<bool(const std::string&)>& taken) {
     for (int n = first;; ++n) {
         std::string name = std::string(base) + " " + std::to_string(n);
-        if (!taken.contains(name)) return name;
+        if (!taken(name)) return name;
     }
+}
+
+std::string numberedName(std::string_view base, int first,
+                         const std::unordered_set<std::string>& taken) {
+    return numberedName(base, first, [&](const std::string& name) { return taken.contains(name); });
 }
 
 }  // namespace nql::doc

@@ -31,9 +31,13 @@ struct ModifiedEntry {
     uint32_t handle;
     Object saved;
 };
+// An entry put into (or taken out of) a list at an index: undo takes it out (puts it back).
+// Entries are recorded one by one, so a change to a long list records only itself.
 struct ListEntry {
     ListId list;
-    std::vector<uint32_t> saved;
+    bool inserted;
+    uint32_t index;
+    uint32_t handle;
 };
 struct CurrentStyleEntry {
     Boxed<PaintStyle> saved;

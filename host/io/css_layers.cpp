@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <numbers>
 
-#include "host/io/blend_mode_names.h"
 
 namespace nql::io {
 
@@ -173,7 +172,7 @@ std::string cssBackground(const std::vector<const paint::PaintLayer*>& bottomFir
         if (image.empty()) continue;
         // CSS lists the top layer first.
         images = image + (images.empty() ? "" : ",\n    " + images);
-        const char* mode = bottom ? "normal" : blendModeName(layer->blendMode.value_or(0));
+        const std::string_view mode = bottom ? "normal" : doc::cssName(layer->blendMode);
         modes = std::string(mode) + (modes.empty() ? "" : ", " + modes);
         bottom = false;
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 
-#include "host/io/blend_mode_names.h"
 #include "host/io/css_export.h"
 
 namespace nql::io {
@@ -95,8 +94,8 @@ class HtmlWriter {
     std::string artElement(const doc::Path& path, size_t number) {
         std::string element = "<div class=\"nql-art\" id=\"art-" + std::to_string(number) + "\"";
         std::string style;
-        if (path.blendMode != 0)
-            style += "mix-blend-mode: " + std::string(blendModeName(path.blendMode)) + "; ";
+        if (path.blendMode != doc::BlendMode::normal)
+            style += "mix-blend-mode: " + std::string(doc::cssName(path.blendMode)) + "; ";
         if (path.opacity < 1) style += "opacity: " + cssNumber(std::max(0.0f, path.opacity)) + "; ";
         if (!style.empty()) element += " style=\"" + style + "\"";
         element += ">\n";
@@ -145,7 +144,7 @@ class HtmlWriter {
         }
         if (!bottom)
             style += "mix-blend-mode: " +
-                     std::string(blendModeName(run.front()->blendMode.value_or(0))) + "; ";
+                     std::string(doc::cssName(run.front()->blendMode)) + "; ";
         style += "clip-path: path('" + cssPathData(path, box) + "');";
         std::replace(style.begin(), style.end(), '\n', ' ');
         return "<div" + classes + " style=\"" + style + "\"></div>\n";
@@ -161,7 +160,7 @@ class HtmlWriter {
                             cssBackground({&layer}, box, approximated);
         if (!bottom)
             style +=
-                "mix-blend-mode: " + std::string(blendModeName(layer.blendMode.value_or(0))) + "; ";
+                "mix-blend-mode: " + std::string(doc::cssName(layer.blendMode)) + "; ";
         const std::string mask = "<svg xmlns='http://www.w3.org/2000/svg' width='" +
                                  cssNumber(box.width) + "' height='" + cssNumber(box.height) +
                                  "'><path d='" + cssPathData(path, box) +

@@ -20,8 +20,15 @@ std::string number(float value) {
 
 }  // namespace
 
+std::string JsonNode::path() const {
+    if (parent_ == nullptr) return top_;
+    std::string path = parent_->path();
+    if (key_.empty()) return path + "[" + std::to_string(index_) + "]";
+    return path.empty() ? std::string(key_) : path + "." + std::string(key_);
+}
+
 void JsonNode::fail(std::string what) const {
-    throw ReadFailure{path_, std::move(what)};
+    throw ReadFailure{path(), std::move(what)};
 }
 
 void JsonNode::expectObject(std::initializer_list<std::string_view> keys) const {
@@ -42,7 +49,7 @@ std::optional<JsonNode> JsonNode::optionalMember(std::string_view key) const {
     if (!value_.is_object()) fail("expected an object");
     const auto found = value_.find(key);
     if (found == value_.end()) return std::nullopt;
-    return JsonNode(*found, path_.empty() ? std::string(key) : path_ + "." + std::string(key));
+    return JsonNode(*found, *this, key, 0);
 }
 
 size_t JsonNode::arraySize() const {
@@ -51,7 +58,7 @@ size_t JsonNode::arraySize() const {
 }
 
 JsonNode JsonNode::element(size_t index) const {
-    return JsonNode(value_.at(index), path_ + "[" + std::to_string(index) + "]");
+    return JsonNode(value_.at(index), *this, {}, index);
 }
 
 float JsonNode::real() const {

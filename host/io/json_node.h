@@ -1,5 +1,6 @@
 // The reader's view of one JSON value: the value and its path from the top of the document
-// ("art[2].segments[0].p"), so every complaint can say where it is.
+// ("art[2].segments[0].p"), so every complaint can say where it is. A member or element refers
+// to the node it came from, which must outlive it, and spells out its path only for a complaint.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +25,10 @@ struct ReadFailure {
 
 class JsonNode {
   public:
-    JsonNode(const Json& value, std::string path) : value_(value), path_(std::move(path)) {}
+    JsonNode(const Json& value, std::string path) : value_(value), top_(std::move(path)) {}
 
     const Json& json() const { return value_; }
-    const std::string& path() const { return path_; }
+    std::string path() const;
     [[noreturn]] void fail(std::string what) const;
 
     // An object holding no keys but these.
@@ -48,8 +49,14 @@ class JsonNode {
     doc::Point point() const;  // [x, y]
 
   private:
+    JsonNode(const Json& value, const JsonNode& parent, std::string_view key, size_t index)
+        : value_(value), parent_(&parent), key_(key), index_(index) {}
+
     const Json& value_;
-    std::string path_;
+    const JsonNode* parent_ = nullptr;  // null at the top, whose path is top_
+    std::string_view key_;              // a member's key (always a literal or the list's name)
+    size_t index_ = 0;                  // an element's index, where key_ is empty
+    std::string top_;
 };
 
 }  // namespace nql::io

@@ -1,13 +1,16 @@
 // Reading the JSON document file: every value is checked against the format before it reaches
-// the document, so a refusal can say where the file is wrong.
+// the document, so a refusal can say where the file is wrong. The text is read in one pass: each
+// element of the top-level lists is read into the document as soon as it is complete and the
+// lists it can refer to are read (always so in the order nql writes them), then let go.
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "host/io/document_file.h"
-#include "host/io/json_duplicate_keys.h"
 #include "host/io/json_node.h"
+#include "host/io/json_object_stream.h"
 
 namespace nql::io {
 namespace {
@@ -45,24 +48,41 @@ void succeedOrFail(Status status, const JsonNode& node) {
     if (!status) node.fail(std::string(describe(status.error())));
 }
 
+// The top-level lists in the order they are read; each may refer only to the lists before it.
+constexpr std::array<std::string_view, 6> kLists{"gradients", "swatches", "artStyles",
+                                                 "symbols",   "art",      "views"};
+constexpr size_t kArtList = 4;
+constexpr size_t kViewList = 5;
+
 class DocumentReader {
   public:
     explicit DocumentReader(ColorModel model) : doc_(model) {}
 
-    Document read(const JsonNode& root) {
-        readList(root.member("gradients"), [&](const JsonNode& n) { readGradient(n); });
-        readList(root.member("swatches"), [&](const JsonNode& n) { readSwatch(n); });
-        readList(root.member("artStyles"), [&](const JsonNode& n) { readArtStyle(n); });
-        readList(root.member("symbols"), [&](const JsonNode& n) { readSymbol(n); });
-        const JsonNode current = root.member("currentStyle");
-        succeedOrFail(doc_.setCurrentStyle(readPaintStyle(current)), current);
-        readList(root.member("art"), [&](const JsonNode& n) {
-            artIds_.claim(n.member("id"));
-            valueOrFail(doc_.addPath(readPath(n, true)), n);
-        });
-        if (std::optional<JsonNode> views = root.optionalMember("views")) readViews(*views);
-        return std::move(doc_);
+    // The element of the list numbered as in kLists.
+    void readElement(size_t list, size_t index, const JsonNode& node) {
+        switch (list) {
+            case 0: return readGradient(node);
+            case 1: return readSwatch(node);
+            case 2: return readArtStyle(node);
+            case 3: return readSymbol(node);
+            case kArtList:
+                artIds_.claim(node.member("id"));
+                valueOrFail(doc_.addPath(readPath(node, true)), node);
+                return;
+            default: return readView(index, node);
+        }
     }
+
+    void readCurrentStyle(const JsonNode& node) {
+        succeedOrFail(doc_.setCurrentStyle(readPaintStyle(node)), node);
+    }
+
+    // After the views' list with `count` elements.
+    static void checkViewCount(size_t count, const std::string& path) {
+        if (count == 0) throw ReadFailure{path, "a document needs at least 1 view"};
+    }
+
+    Document take() { return std::move(doc_); }
 
   private:
     template <class ReadOne>
@@ -213,7 +233,7 @@ class DocumentReader {
                            placement.member("length").real()};
         const JsonNode blend = node.member("blend");
         blend.expectObject({"Mode", "Opacity"});
-        if (auto mode = blend.optionalMember("Mode")) field.blend.mode = mode->integerIn(0, 15);
+        if (auto mode = blend.optionalMember("Mode")) field.blend.mode = mode->integerIn(0, blendModeCount - 1);
         if (auto opacity = blend.optionalMember("Opacity"))
             field.blend.opacity = opacity->realIn(0, 1);
         return field;
@@ -255,30 +275,26 @@ class DocumentReader {
             path.artStyle = found->second;
         }
         path.opacity = node.member("opacity").realIn(0, 1);
-        path.blendMode = node.member("blendMode").integerIn(0, maxBlendMode);
+        path.blendMode = *blendModeNumbered(node.member("blendMode").integerIn(0, blendModeCount - 1));
         return path;
     }
 
-    void readViews(const JsonNode& node) {
-        if (node.arraySize() == 0) node.fail("a document needs at least 1 view");
-        for (size_t i = 0; i < node.arraySize(); ++i) {
-            const JsonNode element = node.element(i);
-            element.expectObject({"center", "zoom", "size"});
-            View view;
-            view.center = element.member("center").point();
-            const JsonNode zoom = element.member("zoom");
-            view.zoom = zoom.real();
-            if (!(view.zoom > 0)) zoom.fail("expected a number above 0");
-            const JsonNode size = element.member("size");
-            const Point extent = size.point();
-            if (extent.x < 0 || extent.y < 0) size.fail("expected 2 numbers of at least 0");
-            view.width = extent.x;
-            view.height = extent.y;
-            if (i == 0) {
-                succeedOrFail(doc_.setView(doc_.viewAt(0).value(), view), element);
-            } else {
-                valueOrFail(doc_.addView(view), element);
-            }
+    void readView(size_t index, const JsonNode& element) {
+        element.expectObject({"center", "zoom", "size"});
+        View view;
+        view.center = element.member("center").point();
+        const JsonNode zoom = element.member("zoom");
+        view.zoom = zoom.real();
+        if (!(view.zoom > 0)) zoom.fail("expected a number above 0");
+        const JsonNode size = element.member("size");
+        const Point extent = size.point();
+        if (extent.x < 0 || extent.y < 0) size.fail("expected 2 numbers of at least 0");
+        view.width = extent.x;
+        view.height = extent.y;
+        if (index == 0) {
+            succeedOrFail(doc_.setView(doc_.viewAt(0).value(), view), element);
+        } else {
+            valueOrFail(doc_.addView(view), element);
         }
     }
 
@@ -321,25 +337,131 @@ std::string withoutLibraryPrefix(std::string message) {
     return message;
 }
 
+// The events of the one pass, turned into reading: the top-level members other than the lists
+// are kept (they are few and small) and the format is checked once its keys are there; each
+// list's elements are read as they come, or kept until the lists before it are read.
+class DocumentStream final : public JsonObjectHandler {
+  public:
+    void member(const std::string& key, Json value) override {
+        top_[key] = std::move(value);
+        if (!reader_ && top_.contains("format") && top_.contains("version") &&
+            top_.contains("colorModel")) {
+            start();
+        }
+        if (key == "currentStyle") readCurrentStyleWhenReady();
+        readHeldLists();
+    }
+
+    void element(const std::string& key, size_t index, Json value) override {
+        const size_t list = listNumber(key);
+        if (readable(list) && held_[list].empty()) {
+            reader_->readElement(list, index, JsonNode(value, path(list, index)));
+        } else {
+            held_[list].emplace_back(index, std::move(value));
+        }
+    }
+
+    void arrayEnd(const std::string& key, size_t count) override {
+        const size_t list = listNumber(key);
+        ended_[list] = true;
+        counts_[list] = count;
+        readHeldLists();
+    }
+
+    // What is left once the text is read: the format if it was not checked yet, the lists that
+    // were kept or are missing, the current style.
+    Document finish() {
+        const JsonNode root(top_, "");
+        if (!reader_) start();
+        checkFormat(root);
+        for (size_t list = 0; list < kLists.size(); ++list) {
+            if (list == kArtList) readCurrentStyleWhenReady();
+            if (ended_[list]) {
+                readHeld(list);
+                continue;
+            }
+            // Not a list, or not there: the reader of a whole node says which.
+            if (list == kViewList && !root.optionalMember(kLists[list])) continue;
+            const JsonNode node = root.member(kLists[list]);
+            const size_t count = node.arraySize();
+            for (size_t i = 0; i < count; ++i) reader_->readElement(list, i, node.element(i));
+            counts_[list] = count;
+            ended_[list] = done_[list] = true;
+        }
+        if (ended_[kViewList]) DocumentReader::checkViewCount(counts_[kViewList], "views");
+        readCurrentStyleWhenReady();
+        return reader_->take();
+    }
+
+  private:
+    static size_t listNumber(const std::string& key) {
+        return static_cast<size_t>(std::find(kLists.begin(), kLists.end(), key) - kLists.begin());
+    }
+    static std::string path(size_t list, size_t index) {
+        return std::string(kLists[list]) + "[" + std::to_string(index) + "]";
+    }
+
+    void start() {
+        const JsonNode root(top_, "");
+        checkFormat(root);
+        reader_.emplace(readColorModel(root.member("colorModel")));
+    }
+
+    // A list can be read once every list before it has been.
+    bool readable(size_t list) const {
+        return reader_ && std::all_of(done_.begin(), done_.begin() + list, [](bool d) { return d; });
+    }
+
+    void readHeld(size_t list) {
+        for (auto& [index, value] : held_[list]) {
+            reader_->readElement(list, index, JsonNode(value, path(list, index)));
+        }
+        held_[list].clear();
+        held_[list].shrink_to_fit();
+        done_[list] = true;
+    }
+
+    void readHeldLists() {
+        for (size_t list = 0; list < kLists.size() && readable(list) && ended_[list]; ++list) {
+            if (!done_[list]) readHeld(list);
+        }
+    }
+
+    // The current style may name gradients, so it waits for the lists art may refer to.
+    void readCurrentStyleWhenReady() {
+        if (currentStyleRead_ || !readable(kArtList) || !top_.contains("currentStyle")) return;
+        const JsonNode root(top_, "");
+        reader_->readCurrentStyle(root.member("currentStyle"));
+        currentStyleRead_ = true;
+    }
+
+    Json top_ = Json::object();
+    std::optional<DocumentReader> reader_;
+    std::array<std::vector<std::pair<size_t, Json>>, kLists.size()> held_;
+    std::array<bool, kLists.size()> ended_{}, done_{};
+    std::array<size_t, kLists.size()> counts_{};
+    bool currentStyleRead_ = false;
+};
+
 }  // namespace
 
 Result<Document, FileError> parseDocument(std::string_view text, std::string_view fileName) {
     const std::string file(fileName);
-    Json json;
     try {
-        json = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        return FileError{file + ": not valid JSON: " + withoutLibraryPrefix(e.what())};
-    }
-    if (const auto duplicate = firstDuplicateKey(text)) {
-        return FileError{file + ": not valid JSON: the key " + inQuotes(*duplicate) +
-                         " appears twice in one object"};
-    }
-    try {
-        const JsonNode root(json, "");
-        checkFormat(root);
-        DocumentReader reader(readColorModel(root.member("colorModel")));
-        return reader.read(root);
+        DocumentStream stream;
+        const JsonStreamResult read = streamJsonObject(text, kLists, stream);
+        switch (read.outcome) {
+            case JsonStreamResult::Outcome::notJson:
+                return FileError{file + ": not valid JSON: " + withoutLibraryPrefix(read.detail)};
+            case JsonStreamResult::Outcome::duplicateKey:
+                return FileError{file + ": not valid JSON: the key " + inQuotes(read.detail) +
+                                 " appears twice in one object"};
+            case JsonStreamResult::Outcome::notAnObject:
+                return FileError{file + ": expected a JSON object at the top level"};
+            case JsonStreamResult::Outcome::read:
+                break;
+        }
+        return stream.finish();
     } catch (const ReadFailure& failure) {
         return FileError{file + ": " + (failure.path.empty() ? "" : failure.path + ": ") +
                          failure.what};

@@ -29,25 +29,27 @@ class DocumentWriter {
             artStyleIds_[doc.artStyleAt(i)->value] = static_cast<int64_t>(i + 1);
     }
 
-    Json write() {
-        Json root = Json::object();
-        root["format"] = documentFormat;
-        root["version"] = documentVersion;
-        root["colorModel"] = colorModelName(doc_.colorModel());
-        root["gradients"] = list(doc_.gradientCount(), [&](size_t i) {
+    // The file's text, written as the library writes a whole tree with an indent of 2, but one
+    // list element at a time, so no tree larger than one element is ever built.
+    void write(std::string& out) {
+        out += "{\n";
+        scalar(out, "format", documentFormat);
+        scalar(out, "version", documentVersion);
+        scalar(out, "colorModel", colorModelName(doc_.colorModel()));
+        elements(out, "gradients", doc_.gradientCount(), [&](size_t i) {
             return gradient(i + 1, *doc_.gradient(*doc_.gradientAt(i)));
         });
-        root["swatches"] = list(doc_.swatchCount(), [&](size_t i) {
+        elements(out, "swatches", doc_.swatchCount(), [&](size_t i) {
             const Swatch& s = *doc_.swatch(*doc_.swatchAt(i));
             Json json = Json::object();
             json["name"] = s.name;
             json["color"] = color(s.color);
             return json;
         });
-        root["artStyles"] = list(doc_.artStyleCount(), [&](size_t i) {
+        elements(out, "artStyles", doc_.artStyleCount(), [&](size_t i) {
             return artStyle(i + 1, *doc_.artStyle(*doc_.artStyleAt(i)));
         });
-        root["symbols"] = list(doc_.symbolCount(), [&](size_t i) {
+        elements(out, "symbols", doc_.symbolCount(), [&](size_t i) {
             const Symbol& s = *doc_.symbol(*doc_.symbolAt(i));
             Json json = Json::object();
             json["id"] = i + 1;
@@ -55,10 +57,12 @@ class DocumentWriter {
             json["art"] = path(std::nullopt, s.art);
             return json;
         });
-        root["currentStyle"] = paintStyle(doc_.currentStyle());
-        root["art"] = list(doc_.artCount(),
-                           [&](size_t i) { return path(i + 1, *doc_.path(*doc_.artAt(i))); });
-        root["views"] = list(doc_.viewCount(), [&](size_t i) {
+        out += "  \"currentStyle\": ";
+        appendIndented(out, paintStyle(doc_.currentStyle()), "  ");
+        out += ",\n";
+        elements(out, "art", doc_.artCount(),
+                 [&](size_t i) { return path(i + 1, *doc_.path(*doc_.artAt(i))); });
+        elements(out, "views", doc_.viewCount(), [&](size_t i) {
             const View& v = *doc_.view(*doc_.viewAt(i));
             Json json = Json::object();
             json["center"] = point(v.center);
@@ -66,7 +70,48 @@ class DocumentWriter {
             json["size"] = Json::array({realToJson(v.width), realToJson(v.height)});
             return json;
         });
-        return root;
+        out.resize(out.size() - 2);  // the last member's ",\n"
+        out += "\n}";
+    }
+
+  private:
+    // A value as dump(2) writes it, each line after the first starting with `indent`: JSON
+    // strings hold no raw line breaks, so every one is the layout's.
+    static void appendIndented(std::string& out, const Json& value, std::string_view indent) {
+        const std::string text = value.dump(2);
+        size_t from = 0;
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
+            out.append(text, from, at + 1 - from);
+            out += indent;
+            from = at + 1;
+        }
+        out.append(text, from, std::string::npos);
+    }
+
+    template <class Value>
+    static void scalar(std::string& out, std::string_view key, const Value& value) {
+        out += "  \"";
+        out += key;
+        out += "\": ";
+        out += Json(value).dump();
+        out += ",\n";
+    }
+
+    template <class Element>
+    static void elements(std::string& out, std::string_view key, size_t count, Element element) {
+        out += "  \"";
+        out += key;
+        out += count == 0 ? "\": []" : "\": [\n";
+        for (size_t i = 0; i < count; ++i) {
+            const size_t before = out.size();
+            out += "    ";
+            appendIndented(out, element(i), "    ");
+            out += i + 1 < count ? ",\n" : "\n  ]";
+            // Room for the rest at a little more than the first's size, so that a long text is
+            // not copied into twice its room as it grows, which would hold three times its size.
+            if (i == 0) out.reserve(out.size() + (out.size() - before) * (count - 1) * 9 / 8);
+        }
+        out += ",\n";
     }
 
   private:
@@ -207,7 +252,7 @@ class DocumentWriter {
                                ? Json(nullptr)
                                : Json(idOf(artStyleIds_, p.artStyle.value, "an art style"));
         json["opacity"] = realToJson(p.opacity);
-        json["blendMode"] = p.blendMode;
+        json["blendMode"] = numberOf(p.blendMode);
         return json;
     }
 
@@ -227,7 +272,10 @@ class DocumentWriter {
 
 Result<std::string, FileError> formatDocument(const Document& document) {
     try {
-        return DocumentWriter(document).write().dump(2) + "\n";
+        std::string text;
+        DocumentWriter(document).write(text);
+        text += "\n";
+        return text;
     } catch (const DanglingReference& dangling) {
         return FileError{std::string("the document refers to ") + dangling.what +
                          " that it does not hold"};

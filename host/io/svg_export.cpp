@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
-#include "host/io/blend_mode_names.h"
 #include "host/io/replace_file.h"
 #include "host/io/svg_metadata.h"
 #include "host/io/xml_text.h"
@@ -77,7 +77,9 @@ public:
 private:
     std::string artGroup(const doc::Path& path, size_t number) {
         std::string group = "<g id=\"art-" + std::to_string(number) + "\" style=\"isolation:isolate";
-        if (path.blendMode != 0) group += ";mix-blend-mode:" + std::string(blendModeName(path.blendMode));
+        if (path.blendMode != doc::BlendMode::normal) {
+            group += ";mix-blend-mode:" + std::string(doc::cssName(path.blendMode));
+        }
         group += "\"";
         if (path.opacity < 1) group += " opacity=\"" + num(std::max(0.0f, path.opacity)) + "\"";
         if (path.hidden) group += " visibility=\"hidden\"";
@@ -94,8 +96,8 @@ private:
             } else {
                 group += " fill=\"" + paintRef + "\"";
             }
-            if (layer.blendMode.value_or(0) != 0) {
-                group += " style=\"mix-blend-mode:" + std::string(blendModeName(*layer.blendMode)) + "\"";
+            if (layer.blendMode != doc::BlendMode::normal) {
+                group += " style=\"mix-blend-mode:" + std::string(doc::cssName(layer.blendMode)) + "\"";
             }
             if (layer.opacity < 1) group += " opacity=\"" + num(std::max(0.0f, layer.opacity)) + "\"";
             group += "/>\n";
@@ -131,11 +133,10 @@ private:
         }
         const paint::GradientPlacement& placement = *layer.gradient;
         if (placement.gradient == nullptr) return "";
-        const std::string id = "gradient-" + std::to_string(++gradients_);
         const doc::Matrix& m = placement.matrix;
-        std::string element = placement.radial ? "<radialGradient" : "<linearGradient";
-        element += " id=\"" + id + "\" data-name=\"" + xmlEscaped(placement.gradient->name) +
-                   "\" gradientUnits=\"userSpaceOnUse\"";
+        // The definition after its id; layers of one gradient in one placement share it.
+        std::string element = " data-name=\"" + xmlEscaped(placement.gradient->name) +
+                              "\" gradientUnits=\"userSpaceOnUse\"";
         if (placement.radial) {
             element += " cx=\"" + num(placement.center.x) + "\" cy=\"" + num(placement.center.y) +
                        "\" r=\"" + num(placement.radius) + "\" fx=\"" + num(placement.focal.x) +
@@ -154,14 +155,20 @@ private:
             if (stop.color.a < 1) element += " stop-opacity=\"" + num(stop.color.a) + "\"";
             element += "/>\n";
         }
-        defs_ += element + (placement.radial ? "</radialGradient>\n" : "</linearGradient>\n");
-        return "url(#" + id + ")";
+        element += placement.radial ? "</radialGradient>\n" : "</linearGradient>\n";
+        auto [known, added] = definitions_.try_emplace(std::move(element), "");
+        if (added) {
+            known->second = "gradient-" + std::to_string(definitions_.size());
+            defs_ += (placement.radial ? "<radialGradient id=\"" : "<linearGradient id=\"") +
+                     known->second + "\"" + known->first;
+        }
+        return "url(#" + known->second + ")";
     }
 
     const doc::Document& document_;
     SvgOptions options_;
     std::string defs_;
-    int gradients_ = 0;
+    std::unordered_map<std::string, std::string> definitions_;  // definition to its id
 };
 
 }  // namespace

@@ -163,7 +163,9 @@ std::vector<PaintLayer> layersOf(const doc::Document& document, const doc::Path&
             const doc::PaintField& field = *it;
             PaintLayer* layer =
                 addLayer(field.type == doc::PaintFieldType::stroke, field.color, &field.placement);
-            layer->blendMode = field.blend.mode;
+            if (field.blend.mode) {
+                layer->blendMode = doc::blendModeNumbered(*field.blend.mode).value_or(doc::BlendMode::normal);
+            }
             layer->opacity = field.blend.opacity.value_or(1.0f);
         }
         return layers;

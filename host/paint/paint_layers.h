@@ -66,7 +66,7 @@ struct PaintLayer {
     float strokeWidth = 1;
     doc::Color color;
     std::optional<GradientPlacement> gradient;  // set when the colour is a gradient
-    std::optional<int32_t> blendMode;           // a field's "Mode"
+    doc::BlendMode blendMode = doc::BlendMode::normal;  // a field's "Mode"
     float opacity = 1;                          // a field's "Opacity"
 };
 

@@ -12,6 +12,9 @@
 
 #include "host/io/replace_file.h"
 #include "host/render/cairo_bytes.h"
+#include "host/render/cairo_paint.h"
+#include "host/render/object_canvas.h"
+#include "host/render/png_encoder.h"
 
 namespace nql::render {
 
@@ -19,70 +22,6 @@ namespace {
 
 using paint::Box;
 using paint::PaintLayer;
-
-// The sixteen blend modes in the order the documents number them.
-cairo_operator_t operatorOf(int32_t mode) {
-    static constexpr cairo_operator_t kOperators[16] = {
-        CAIRO_OPERATOR_OVER,          CAIRO_OPERATOR_MULTIPLY,       CAIRO_OPERATOR_SCREEN,
-        CAIRO_OPERATOR_OVERLAY,       CAIRO_OPERATOR_SOFT_LIGHT,     CAIRO_OPERATOR_HARD_LIGHT,
-        CAIRO_OPERATOR_COLOR_DODGE,   CAIRO_OPERATOR_COLOR_BURN,     CAIRO_OPERATOR_DARKEN,
-        CAIRO_OPERATOR_LIGHTEN,       CAIRO_OPERATOR_DIFFERENCE,     CAIRO_OPERATOR_EXCLUSION,
-        CAIRO_OPERATOR_HSL_HUE,       CAIRO_OPERATOR_HSL_SATURATION, CAIRO_OPERATOR_HSL_COLOR,
-        CAIRO_OPERATOR_HSL_LUMINOSITY};
-    return mode >= 0 && mode < 16 ? kOperators[mode] : CAIRO_OPERATOR_OVER;
-}
-
-void tracePath(cairo_t* cr, const doc::Path& path) {
-    const auto& segments = path.segments;
-    if (segments.empty()) return;
-    cairo_move_to(cr, segments[0].p.x, segments[0].p.y);
-    for (size_t i = 1; i < segments.size(); ++i) {
-        const auto& from = segments[i - 1];
-        const auto& to = segments[i];
-        cairo_curve_to(cr, from.out.x, from.out.y, to.in.x, to.in.y, to.p.x, to.p.y);
-    }
-    if (path.closed) {
-        const auto& last = segments.back();
-        const auto& first = segments.front();
-        cairo_curve_to(cr, last.out.x, last.out.y, first.in.x, first.in.y, first.p.x, first.p.y);
-        cairo_close_path(cr);
-    }
-}
-
-using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
-
-// Null when the layer paints nothing (no colour, or a gradient that is gone).
-Pattern sourceOf(const PaintLayer& layer) {
-    Pattern none(nullptr, cairo_pattern_destroy);
-    if (!layer.gradient) {
-        const paint::Rgba color = paint::toSrgb(layer.color);
-        if (color.a == 0) return none;
-        return Pattern(cairo_pattern_create_rgba(color.r, color.g, color.b, color.a),
-                       cairo_pattern_destroy);
-    }
-    const paint::GradientPlacement& placement = *layer.gradient;
-    if (placement.gradient == nullptr) return none;
-    Pattern pattern(
-        placement.radial
-            ? cairo_pattern_create_radial(placement.focal.x, placement.focal.y, 0,
-                                          placement.center.x, placement.center.y, placement.radius)
-            : cairo_pattern_create_linear(placement.start.x, placement.start.y, placement.end.x,
-                                          placement.end.y),
-        cairo_pattern_destroy);
-    for (const paint::ColorStop& stop : paint::renderStops(*placement.gradient)) {
-        cairo_pattern_add_color_stop_rgba(pattern.get(), stop.offset, stop.color.r, stop.color.g,
-                                          stop.color.b, stop.color.a);
-    }
-    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
-    // The fill's matrix takes gradient space to the artwork; a pattern's matrix goes the other way.
-    const doc::Matrix& m = placement.matrix;
-    cairo_matrix_t matrix;
-    cairo_matrix_init(&matrix, m[0], m[1], m[2], m[3], m[4], m[5]);
-    if (cairo_matrix_invert(&matrix) == CAIRO_STATUS_SUCCESS) {
-        cairo_pattern_set_matrix(pattern.get(), &matrix);
-    }
-    return pattern;
-}
 
 // Clips to what the path can cover: a group is as large as the clip, and painting outside the
 // path changes nothing under any of the blend modes, so a picture of many small paths costs
@@ -109,11 +48,9 @@ void clipToReach(cairo_t* cr, const doc::Path& path, const std::vector<PaintLaye
     cairo_clip(cr);
 }
 
-void drawPath(cairo_t* cr, const doc::Document& document, const doc::Path& path) {
-    const std::vector<PaintLayer> layers = paint::layersOf(document, path);
-    cairo_save(cr);
-    clipToReach(cr, path, layers);
-    // Each art object is composited as one group, so its fields blend with each other first.
+// The vector drawing (PDF): each art object is composited as one group, so its fields blend with
+// each other first, and each field as a group of its own, by cairo's operators.
+void drawPathAsGroups(cairo_t* cr, const doc::Path& path, const std::vector<PaintLayer>& layers) {
     cairo_push_group(cr);
     for (const PaintLayer& layer : layers) {
         Pattern source = sourceOf(layer);
@@ -121,22 +58,31 @@ void drawPath(cairo_t* cr, const doc::Document& document, const doc::Path& path)
         cairo_push_group(cr);
         tracePath(cr, path);
         cairo_set_source(cr, source.get());
-        if (layer.stroke) {
-            cairo_set_line_width(cr, layer.strokeWidth);
-            cairo_set_miter_limit(cr, 4);  // SVG's default, so the PNG and the SVG agree
-            cairo_stroke(cr);
-        } else {
-            cairo_fill(cr);
-        }
+        paintOutline(cr, layer);
         cairo_pop_group_to_source(cr);
-        cairo_set_operator(cr, operatorOf(layer.blendMode.value_or(0)));
+        cairo_set_operator(cr, operatorOf(layer.blendMode));
         cairo_paint_with_alpha(cr, std::clamp(layer.opacity, 0.0f, 1.0f));
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
     cairo_pop_group_to_source(cr);
+}
+
+// False when memory for the object's images ran out.
+bool drawPath(cairo_t* cr, const doc::Document& document, const doc::Path& path, bool raster) {
+    const std::vector<PaintLayer> layers = paint::layersOf(document, path);
+    cairo_save(cr);
+    clipToReach(cr, path, layers);
+    if (!raster) {
+        drawPathAsGroups(cr, path, layers);
+    } else if (const auto drawn = ObjectCanvas::draw(cr, path, layers);
+               drawn != ObjectCanvas::Result::drawn) {
+        cairo_restore(cr);
+        return drawn == ObjectCanvas::Result::outsideClip;
+    }
     cairo_set_operator(cr, operatorOf(path.blendMode));
     cairo_paint_with_alpha(cr, std::clamp(path.opacity, 0.0f, 1.0f));
     cairo_restore(cr);
+    return true;
 }
 
 }  // namespace
@@ -185,16 +131,24 @@ doc::Result<std::string, DrawFailure> drawDocument(const doc::Document& document
     cairo_translate(cr, (width - artWidth * scaleX) / 2, (height - artHeight * scaleY) / 2);
     cairo_scale(cr, scaleX, -scaleY);
     cairo_translate(cr, options.margin - box.left, -(options.margin + box.top));
+    bool drawn = true;
     const std::vector<const doc::Path*> paths = paint::visiblePaths(document);
     for (size_t i = 0; i < paths.size(); ++i) {
-        drawPath(cr, document, *paths[i]);
+        if (!drawPath(cr, document, *paths[i], format == Format::png)) {
+            drawn = false;
+            break;
+        }
         if (options.progress) options.progress(i + 1, paths.size());
     }
 
-    cairo_status_t status = cairo_status(cr);
+    cairo_status_t status = drawn ? cairo_status(cr) : CAIRO_STATUS_NO_MEMORY;
     cairo_destroy(cr);
     if (status == CAIRO_STATUS_SUCCESS && format == Format::png) {
-        status = cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
+        if (std::optional<std::string> png = encodePng(surface)) {
+            bytes = std::move(*png);
+        } else {
+            status = CAIRO_STATUS_WRITE_ERROR;
+        }
     }
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);

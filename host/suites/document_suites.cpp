@@ -119,15 +119,16 @@ NqlResult getMatchingArt(const MatchingArtSpec* specs, int16_t specCount, Memory
         for (int16_t i = 0; i < specCount; ++i) {
             if (specs[i].type != kArtTypePath) continue;
             const auto mask = static_cast<uint32_t>(specs[i].whichAttributes) & doc::allArtAttributes;
-            for (doc::ArtHandle art :
-                 session.document().matchingArt(mask, static_cast<uint32_t>(specs[i].attributes) & mask)) {
-                if (std::find(found.begin(), found.end(), art) == found.end()) found.push_back(art);
-            }
+            const std::vector<doc::ArtHandle> matching =
+                session.document().matchingArt(mask, static_cast<uint32_t>(specs[i].attributes) & mask);
+            found.insert(found.end(), matching.begin(), matching.end());
         }
         if (found.empty()) return kNoError;
+        // Art matched by several specs counts once.
         std::sort(found.begin(), found.end(), [&](doc::ArtHandle a, doc::ArtHandle b) {
             return a.value < b.value;
         });
+        found.erase(std::unique(found.begin(), found.end()), found.end());
         // In stacking order, as the document lists its art.
         std::vector<ArtRef> refs;
         for (size_t i = 0; i < session.document().artCount(); ++i) {

@@ -234,3 +234,37 @@ TEST_F(BlendDictionaryTest, ModeThatIsNoBlendModeIsRefused) {
 
 }  // namespace
 }  // namespace nql::doc
+
+namespace nql::doc {
+namespace {
+
+// Finding a style by name follows every change of names, the take-back, undo and redo.
+TEST(NamedStyleSearch, FollowsRenamesReleasesTakeBackUndoAndRedo) {
+    Document doc;
+    const ArtStyleHandle first = doc.addArtStyle({"A", {}}).value();
+    EXPECT_EQ(doc.findNamedStyle("A").value(), first);
+    ASSERT_TRUE(doc.registerNamedStyle(first, "B", false));
+    EXPECT_EQ(doc.findNamedStyle("A").error(), Error::notFound);
+    EXPECT_EQ(doc.findNamedStyle("B").value(), first);
+
+    ASSERT_TRUE(doc.beginTransaction());
+    ASSERT_TRUE(doc.releaseNamedStyle(first));
+    EXPECT_EQ(doc.findNamedStyle("B").error(), Error::notFound);
+    ASSERT_TRUE(doc.takeBackTransaction());
+    EXPECT_EQ(doc.findNamedStyle("B").value(), first);
+    const ArtStyleHandle second = doc.addArtStyle({"C", {}}).value();
+    ASSERT_TRUE(doc.commitTransaction());
+    EXPECT_EQ(doc.findNamedStyle("C").value(), second);
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(doc.findNamedStyle("C").error(), Error::notFound);
+    ASSERT_TRUE(doc.redo());
+    EXPECT_EQ(doc.findNamedStyle("C").value(), second);
+
+    EXPECT_EQ(doc.registerNamedStyle(second, "B", false).error(), Error::nameInUse);
+    ASSERT_TRUE(doc.registerNamedStyle(second, "B", true));
+    EXPECT_EQ(doc.findNamedStyle("B 2").value(), second);
+    EXPECT_EQ(doc.findNamedStyle("C").error(), Error::notFound);
+}
+
+}  // namespace
+}  // namespace nql::doc

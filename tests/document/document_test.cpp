@@ -70,10 +70,10 @@ TEST(ArtSettingsTest, OpacityIsLimitedAndModesPastLuminosityAreRefused) {
     EXPECT_EQ(doc.path(art)->opacity, 0.0f);
     EXPECT_EQ(doc.setOpacity(art, NAN), Status(Error::invalidValue));
 
-    ASSERT_TRUE(doc.setBlendMode(art, luminosityBlend));
+    ASSERT_TRUE(doc.setBlendMode(art, 15));
     EXPECT_EQ(doc.setBlendMode(art, 16), Status(Error::invalidValue));
     EXPECT_EQ(doc.setBlendMode(art, -1), Status(Error::invalidValue));
-    EXPECT_EQ(doc.path(art)->blendMode, luminosityBlend);
+    EXPECT_EQ(doc.path(art)->blendMode, BlendMode::luminosity);
 }
 
 TEST(SwatchListTest, InsertsCountFromZeroAndNewSwatchesHaveNoColour) {

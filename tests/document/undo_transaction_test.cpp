@@ -47,7 +47,7 @@ MadeByCall changeEverything(Document& doc) {
     made.shape = doc.newStar(5, {10, 10}, 100, 40).value();
     EXPECT_TRUE(doc.newOval({0, 0}, 30, 20));
     EXPECT_TRUE(doc.setOpacity(first, 0.25f));
-    EXPECT_TRUE(doc.setBlendMode(first, screenBlend));
+    EXPECT_TRUE(doc.setBlendMode(first, numberOf(BlendMode::screen)));
     EXPECT_TRUE(doc.setAttributes(first, allArtAttributes, lockedAttribute | hiddenAttribute));
     PaintStyle style = doc.pathStyle(second).value();
     style.stroke = {true, CmykColor{0, 1, 0, 0}, 4};

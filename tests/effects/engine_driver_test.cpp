@@ -255,7 +255,7 @@ TEST_P(RandomBlend, TwentyDrawBandsOfWhichTheLastFourAreNormal) {
     ASSERT_EQ(s.go(), kNoError);
     s.expectAllDrawsMade();
     EXPECT_FLOAT_EQ(s.pathOf(art).opacity, 0.3f);
-    EXPECT_EQ(s.pathOf(art).blendMode, GetParam().mode);
+    EXPECT_EQ(doc::numberOf(s.pathOf(art).blendMode), GetParam().mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, RandomBlend,

@@ -123,6 +123,23 @@ TEST_F(DocumentSuites, MatchingArtListsSelectedPathsInStackingOrder) {
     EXPECT_EQ(handle, nullptr);
 }
 
+TEST_F(DocumentSuites, ArtMatchedBySeveralSpecsIsListedOnce) {
+    session.openDocument(doc::makeDefaultDocument());
+    const auto* matching = acquire<MatchingArtSuite>(kMatchingArtSuiteId);
+    const MatchingArtSpec specs[] = {{kArtTypePath, kArtSelected, kArtSelected},
+                                     {kArtTypePath, kArtLocked, 0},
+                                     {kArtTypePath, kArtSelected, kArtSelected}};
+    MemoryHandle handle = nullptr;
+    int32_t count = 0;
+    ASSERT_EQ(matching->getMatchingArt(specs, 3, &handle, &count), kNoError);
+    ASSERT_EQ(count, static_cast<int32_t>(session.document().artCount()));
+    const auto* refs = static_cast<const ArtRef*>(*handle);
+    for (int32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(refs[i].id, session.document().artAt(static_cast<size_t>(i))->value) << i;
+    }
+    EXPECT_EQ(session.memory().disposeHandle(handle), kNoError);
+}
+
 TEST_F(DocumentSuites, FaultSwitchFailsTheChosenOperation) {
     session.faults().arm("AI Gradient Suite.newGradient", kHostOutOfMemory, 2);
     GradientRef gradient{};

@@ -132,7 +132,7 @@ TEST_F(BrowserAgreement, EveryBlendModeOfObjectsAndFieldsAndStrokes) {
         along.length = 60;
         stroked.style.stroke = {true, along, 6};
         stroked.style.fill = {true, doc::RgbColor{0.2f, 0.6f, 0.9f}};
-        stroked.blendMode = mode;
+        stroked.blendMode = *doc::blendModeNumbered(mode);
         (void)document.addPath(stroked);
     }
     RenderOptions options;

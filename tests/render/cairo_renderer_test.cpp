@@ -139,7 +139,7 @@ TEST_F(Render, TheObjectsBlendModeCompositesItOverWhatIsBelow) {
         document = doc::Document(doc::ColorModel::rgb);
         ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, doc::RgbColor{1, 1, 0})));
         doc::Path top = filledBox(0, 0, 10, 10, doc::RgbColor{0, 1, 1});
-        top.blendMode = c.mode;
+        top.blendMode = *doc::blendModeNumbered(c.mode);
         ASSERT_TRUE(document.addPath(top));
         EXPECT_EQ(draw().at(5, 5), c.expected) << "mode " << c.mode;
     }

@@ -60,9 +60,9 @@ TEST(PaintLayers, AStylesFieldsArePaintedFromTheEndOfItsList) {
     const std::vector<PaintLayer> layers = s.layersWith({stroke, blended, base});
     ASSERT_EQ(layers.size(), 3u);
     EXPECT_FALSE(layers[0].stroke);
-    EXPECT_EQ(layers[0].blendMode, std::nullopt);
+    EXPECT_EQ(layers[0].blendMode, doc::BlendMode::normal);
     EXPECT_FALSE(layers[1].stroke);
-    EXPECT_EQ(layers[1].blendMode, 1);
+    EXPECT_EQ(layers[1].blendMode, doc::BlendMode::multiply);
     EXPECT_TRUE(layers[2].stroke);
 }
 

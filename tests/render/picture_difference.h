@@ -48,7 +48,7 @@ inline doc::Document everyModeDocument() {
         over.hiliteAngle = 45;
         over.hiliteLength = 0.4f;
         doc::Path top = filledBox(left + 5, 10, left + 25, 90, over);
-        top.blendMode = mode;
+        top.blendMode = *doc::blendModeNumbered(mode);
         top.opacity = mode % 3 == 0 ? 0.7f : 1.0f;
         (void)document.addPath(top);
 

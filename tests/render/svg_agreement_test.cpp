@@ -46,5 +46,29 @@ TEST(SvgExport, EscapesDocumentTextsAndIsWellFormed) {
     EXPECT_NE(svg.find("isolation:isolate"), std::string::npos);
 }
 
+// Paths painted by one gradient in one placement share its definition; another placement of the
+// same gradient is a definition of its own, and each reference names a definition that is there.
+TEST(SvgExport, WritesOneDefinitionPerGradientAndPlacement) {
+    doc::Document document(doc::ColorModel::rgb);
+    doc::GradientFill fill;
+    fill.gradient = nql::testing::addThreeStopGradient(document, doc::GradientType::linear, 50);
+    fill.length = 30;
+    for (float left : {0.0f, 40.0f, 80.0f}) (void)document.addPath(nql::testing::filledBox(left, 0, left + 30, 30, fill));
+    fill.angle = 45;
+    (void)document.addPath(nql::testing::filledBox(120, 0, 150, 30, fill));
+
+    const std::string svg = io::formatSvg(document);
+    auto count = [&](std::string_view text) {
+        size_t n = 0;
+        for (size_t at = svg.find(text); at != std::string::npos; at = svg.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<linearGradient"), 2u);
+    EXPECT_EQ(count("fill=\"url(#gradient-1)\""), 3u);
+    EXPECT_EQ(count("fill=\"url(#gradient-2)\""), 1u);
+    EXPECT_EQ(count("id=\"gradient-1\""), 1u);
+    EXPECT_EQ(count("id=\"gradient-2\""), 1u);
+}
+
 }  // namespace
 }  // namespace nql::render

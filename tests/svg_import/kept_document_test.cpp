@@ -28,7 +28,7 @@ doc::Document richDocument() {
     doc::PaintField fill;
     fill.color = doc::fillOf(gradient);
     fill.placement = {0.1f, -0.2f, 300};
-    fill.blend.mode = doc::screenBlend;
+    fill.blend.mode = doc::numberOf(doc::BlendMode::screen);
     fill.blend.opacity = 0.75f;
     style.fields = {stroke, fill};
     const doc::ArtStyleHandle styleHandle = *document.addArtStyle(style);

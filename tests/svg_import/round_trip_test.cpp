@@ -145,7 +145,7 @@ doc::Document variedDocument() {
     doc::PaintField over;
     over.color = spot;
     over.placement = {0, 0.25f, 30};
-    over.blend.mode = doc::screenBlend;
+    over.blend.mode = doc::numberOf(doc::BlendMode::screen);
     over.blend.opacity = 0.75f;
     style.fields = {over, under};  // top first
     doc::Path styled = boxPath(200, 0, 260, 90);
@@ -175,7 +175,7 @@ TEST(RoundTripTest, PathsComeBackAtTheirOwnCoordinates) {
     EXPECT_TRUE(paths[1]->style.fill.on);
     EXPECT_TRUE(paths[1]->style.stroke.on);
     EXPECT_EQ(paths[1]->style.stroke.width, 3);
-    EXPECT_EQ(paths[4]->blendMode, doc::screenBlend);
+    EXPECT_EQ(paths[4]->blendMode, doc::BlendMode::screen);
     EXPECT_EQ(paths[4]->opacity, 0.75f);
 }
 

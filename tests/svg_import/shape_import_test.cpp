@@ -99,7 +99,7 @@ TEST(ShapeImportTest, GroupsPassOnTheirTransformAndStyle) {
     EXPECT_EQ(paths[2]->opacity, 0.5f);
     EXPECT_EQ(paths[3]->opacity, 0.5f);
     EXPECT_EQ(paths[4]->opacity, 0.5f);
-    EXPECT_EQ(paths[5]->blendMode, doc::multiplyBlend);
+    EXPECT_EQ(paths[5]->blendMode, doc::BlendMode::multiply);
     // Visibility hidden is kept; display none is not drawn at all.
     EXPECT_TRUE(paths[6]->hidden);
     for (size_t i = 0; i < 6; ++i) EXPECT_FALSE(paths[i]->hidden) << i;

@@ -147,9 +147,9 @@ void ShapeReader::readElement(const pugi::xml_node& element, const Context& pare
                           "opacity \"" + clipped(*value) + "\" cannot be read; 1 is used");
         }
     }
-    std::optional<int> blendMode;
+    std::optional<doc::BlendMode> blendMode;
     if (const auto value = style.get("mix-blend-mode")) {
-        blendMode = blendModeNumber(*value);
+        blendMode = blendModeNamed(*value);
         if (!blendMode) {
             warnings_.add("mix-blend-mode",
                           "mix-blend-mode \"" + clipped(*value) +
@@ -172,7 +172,7 @@ void ShapeReader::readElement(const pugi::xml_node& element, const Context& pare
     } else {
         readChildren(element, context, inner);
     }
-    const bool blends = blendMode.value_or(0) != 0;
+    const bool blends = blendMode.value_or(doc::BlendMode::normal) != doc::BlendMode::normal;
     if ((opacity < 1 || blends) && inner.size() > 1) {
         warnings_.add("group opacity",
                       "the opacity or blend mode of a group of several shapes is "
@@ -181,7 +181,7 @@ void ShapeReader::readElement(const pugi::xml_node& element, const Context& pare
     for (doc::Path& path : inner) {
         path.opacity = static_cast<float>(path.opacity * opacity);
         if (!blends) continue;
-        if (path.blendMode != 0 && path.blendMode != *blendMode) {
+        if (path.blendMode != doc::BlendMode::normal && path.blendMode != *blendMode) {
             warnings_.add("nested blend",
                           "a blend mode inside a group with another blend mode keeps "
                           "only the inner one");
@@ -194,7 +194,7 @@ void ShapeReader::readElement(const pugi::xml_node& element, const Context& pare
 }
 
 void ShapeReader::readShape(const pugi::xml_node& element, const Context& context, double opacity,
-                            std::optional<int> blendMode, std::vector<doc::Path>& out) {
+                            std::optional<doc::BlendMode> blendMode, std::vector<doc::Path>& out) {
     if (anchors_ >= maxAnchors) {
         pathsFull_ = true;
         warnings_.add("limit",
@@ -293,7 +293,7 @@ void ShapeReader::readShape(const pugi::xml_node& element, const Context& contex
             if (layer.stroke)
                 path.style.stroke = {true, *stroke.color, static_cast<float>(strokeWidth)};
             path.opacity = static_cast<float>(layer.opacity);
-            path.blendMode = blendMode.value_or(0);
+            path.blendMode = blendMode.value_or(doc::BlendMode::normal);
             out.push_back(std::move(path));
             ++made_;
         }

@@ -52,7 +52,7 @@ class ShapeReader {
     void readElement(const pugi::xml_node& element, const Context& parent,
                      std::vector<doc::Path>& out);
     void readShape(const pugi::xml_node& element, const Context& context, double opacity,
-                   std::optional<int> blendMode, std::vector<doc::Path>& out);
+                   std::optional<doc::BlendMode> blendMode, std::vector<doc::Path>& out);
     PaintResult paintOf(const Paint& paint, const pugi::xml_node& element, const Context& context,
                         const std::optional<Bounds>& bounds, const char* property);
     PaintResult gradientPaint(const SvgGradient& gradient, const Context& context,

@@ -115,14 +115,8 @@ InheritedStyle inheritStyle(const InheritedStyle& parent, const ElementStyle& st
     return result;
 }
 
-std::optional<int> blendModeNumber(std::string_view value) {
-    static constexpr std::array<std::string_view, 16> kModes{
-        "normal",      "multiply",   "screen", "overlay",   "soft-light", "hard-light",
-        "color-dodge", "color-burn", "darken", "lighten",   "difference", "exclusion",
-        "hue",         "saturation", "color",  "luminosity"};
-    const auto found = std::find(kModes.begin(), kModes.end(), trimmed(value));
-    if (found == kModes.end()) return std::nullopt;
-    return static_cast<int>(found - kModes.begin());
+std::optional<doc::BlendMode> blendModeNamed(std::string_view value) {
+    return doc::blendModeNamed(trimmed(value));
 }
 
 }  // namespace nql::io::svg

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "host/document/blend_mode.h"
 #include "host/io/svg_import/svg_length.h"
 #include "host/io/svg_import/svg_paint.h"
 #include "host/io/svg_import/svg_warnings.h"
@@ -51,7 +52,7 @@ struct InheritedStyle {
 InheritedStyle inheritStyle(const InheritedStyle& parent, const ElementStyle& style,
                             const Viewport& viewport, Warnings& warnings);
 
-// The blend-mode number (0..15, as the document numbers them) of a mix-blend-mode value.
-std::optional<int> blendModeNumber(std::string_view value);
+// The blend mode a mix-blend-mode value names (blanks around it do not count).
+std::optional<doc::BlendMode> blendModeNamed(std::string_view value);
 
 }  // namespace nql::io::svg

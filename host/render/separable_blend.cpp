@@ -1,0 +1,135 @@
+#include "host/render/separable_blend.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+
+namespace nql::render {
+
+namespace {
+
+using doc::BlendMode;
+
+// x / 255, rounded, for 0 <= x <= 255 * 255 * 2.
+constexpr uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// The modes whose B is a ratio: computed on straight colours, as the definitions give them.
+double ratioBlend(BlendMode mode, double cs, double cb) {
+    switch (mode) {
+        case BlendMode::colorDodge:
+            if (cb <= 0) return 0;
+            return cs >= 1 ? 1 : std::min(1.0, cb / (1 - cs));
+        case BlendMode::colorBurn:
+            if (cb >= 1) return 1;
+            return cs <= 0 ? 0 : 1 - std::min(1.0, (1 - cb) / cs);
+        default: {  // soft light
+            if (cs <= 0.5) return cb - (1 - 2 * cs) * cb * (1 - cb);
+            const double d = cb <= 0.25 ? ((16 * cb - 12) * cb + 4) * cb : std::sqrt(cb);
+            return cb + (2 * cs - 1) * (d - cb);
+        }
+    }
+}
+
+// sa da B(s / sa, d / da) in units of 255 * 255, for channels s, d and alphas sa, da of 0..255.
+template <BlendMode mode>
+int32_t blendTerm(int32_t s, int32_t d, int32_t sa, int32_t da) {
+    if constexpr (mode == BlendMode::normal) {
+        return s * da;
+    } else if constexpr (mode == BlendMode::multiply) {
+        return s * d;
+    } else if constexpr (mode == BlendMode::screen) {
+        return s * da + d * sa - s * d;
+    } else if constexpr (mode == BlendMode::overlay) {
+        return 2 * d <= da ? 2 * s * d : sa * da - 2 * (da - d) * (sa - s);
+    } else if constexpr (mode == BlendMode::hardLight) {
+        return 2 * s <= sa ? 2 * s * d : sa * da - 2 * (da - d) * (sa - s);
+    } else if constexpr (mode == BlendMode::darken) {
+        return std::min(s * da, d * sa);
+    } else if constexpr (mode == BlendMode::lighten) {
+        return std::max(s * da, d * sa);
+    } else if constexpr (mode == BlendMode::difference) {
+        return std::abs(s * da - d * sa);
+    } else if constexpr (mode == BlendMode::exclusion) {
+        return s * da + d * sa - 2 * s * d;
+    } else {
+        if (sa == 0 || da == 0) return 0;
+        const double b = ratioBlend(mode, s / static_cast<double>(sa), d / static_cast<double>(da));
+        return static_cast<int32_t>(std::lround(b * sa * da));
+    }
+}
+
+// Whether the mode's channel formula, applied to the two alphas, gives the result's alpha
+// (B(1, 1) = 1): then all four bytes of a pixel take one formula, which the compiler vectorises.
+template <BlendMode mode>
+constexpr bool alphaByTheSameFormula() {
+    return mode == BlendMode::normal || mode == BlendMode::multiply || mode == BlendMode::screen ||
+           mode == BlendMode::overlay || mode == BlendMode::hardLight || mode == BlendMode::darken ||
+           mode == BlendMode::lighten;
+}
+
+// Inlined into each build of blendRow below.
+template <BlendMode mode>
+[[gnu::always_inline]] inline void blendRowIn(const uint32_t* src, uint32_t* dst, int count) {
+    if constexpr (alphaByTheSameFormula<mode>()) {
+        // Byte by byte; alpha is the top byte of each native-endian word.
+        const auto* s8 = reinterpret_cast<const uint8_t*>(src);
+        auto* d8 = reinterpret_cast<uint8_t*>(dst);
+        constexpr int kAlpha = std::endian::native == std::endian::little ? 3 : 0;
+        for (int i = 0; i < count; ++i) {
+            const int32_t sa = s8[4 * i + kAlpha], da = d8[4 * i + kAlpha];
+            for (int c = 0; c < 4; ++c) {
+                const int32_t s = s8[4 * i + c], d = d8[4 * i + c];
+                const int32_t sum = s * (255 - da) + d * (255 - sa) + blendTerm<mode>(s, d, sa, da);
+                d8[4 * i + c] = static_cast<uint8_t>(div255(static_cast<uint32_t>(sum)));
+            }
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const uint32_t sp = src[i];
+        const int32_t sa = static_cast<int32_t>(sp >> 24);
+        if (sa == 0) continue;  // every mode leaves the destination as it was
+        const uint32_t dp = dst[i];
+        const int32_t da = static_cast<int32_t>(dp >> 24);
+        const int32_t alpha = static_cast<int32_t>(div255(static_cast<uint32_t>(sa * 255 + da * (255 - sa))));
+        uint32_t out = static_cast<uint32_t>(alpha) << 24;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int32_t s = static_cast<int32_t>(sp >> shift & 0xff);
+            const int32_t d = static_cast<int32_t>(dp >> shift & 0xff);
+            const int32_t sum = s * (255 - da) + d * (255 - sa) + blendTerm<mode>(s, d, sa, da);
+            const int32_t c = static_cast<int32_t>(div255(static_cast<uint32_t>(std::clamp(sum, 0, 255 * 255))));
+            out |= static_cast<uint32_t>(std::min(c, alpha)) << shift;
+        }
+        dst[i] = out;
+    }
+}
+
+}  // namespace
+
+// Built for the wider vectors too where the processor has them.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void blendRow(BlendMode mode, const uint32_t* src, uint32_t* dst, int count) {
+    switch (mode) {
+        case BlendMode::normal: return blendRowIn<BlendMode::normal>(src, dst, count);
+        case BlendMode::multiply: return blendRowIn<BlendMode::multiply>(src, dst, count);
+        case BlendMode::screen: return blendRowIn<BlendMode::screen>(src, dst, count);
+        case BlendMode::overlay: return blendRowIn<BlendMode::overlay>(src, dst, count);
+        case BlendMode::softLight: return blendRowIn<BlendMode::softLight>(src, dst, count);
+        case BlendMode::hardLight: return blendRowIn<BlendMode::hardLight>(src, dst, count);
+        case BlendMode::colorDodge: return blendRowIn<BlendMode::colorDodge>(src, dst, count);
+        case BlendMode::colorBurn: return blendRowIn<BlendMode::colorBurn>(src, dst, count);
+        case BlendMode::darken: return blendRowIn<BlendMode::darken>(src, dst, count);
+        case BlendMode::lighten: return blendRowIn<BlendMode::lighten>(src, dst, count);
+        case BlendMode::difference: return blendRowIn<BlendMode::difference>(src, dst, count);
+        case BlendMode::exclusion: return blendRowIn<BlendMode::exclusion>(src, dst, count);
+        default: return;  // not separable: cairo composites these
+    }
+}
+
+}  // namespace nql::render
