@@ -55,6 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
                               }),
                        {},
                        ends(cmyk(0.1f, 0.1f, 0.2f, 0.3f), 50)},
+        // A channel that lands exactly on 1 or 0 stays there; only one past them comes round.
+        StopEffectCase{"ProcessWrappedOnlyPastTheEnds",
+                       ColorModel::cmyk,
+                       ends(cmyk(0.5f, 0.5f, 0.25f, 0.75f)),
+                       effect(kEffectColors,
+                              [](EffectsParams& p) {
+                                  p.colorsValue[0] = 50;
+                                  p.colorsValue[1] = -50;
+                                  p.colorsValue[2] = -50;
+                                  p.colorsValue[3] = 50;
+                                  p.colorsWrap = 1;
+                              }),
+                       {},
+                       ends(cmyk(1, 0, 0.75f, 0.25f), 50)},
         StopEffectCase{"ProcessLimited",
                        ColorModel::cmyk,
                        ends(cmyk(0.8f, 0.1f, 0.2f, 0.3f)),
@@ -262,6 +276,26 @@ INSTANTIATE_TEST_SUITE_P(ReplaceChannels, StopEffects,
                                                                  }),
                                                           {},
                                                           ends(rgb(1, 0.8f, 1), 50)},
+                                           StopEffectCase{"WrappedOnlyPastOne",
+                                                          ColorModel::cmyk,
+                                                          ends(cmyk(0.5f, 0.75f, 0.25f, 0.5f)),
+                                                          effect(kEffectReplaceChannels,
+                                                                 [](EffectsParams& p) {
+                                                                     p.addToValue = 50;
+                                                                     p.replaceWrap = 1;
+                                                                 }),
+                                                          {},
+                                                          ends(cmyk(1, 0.25f, 0.75f, 1), 50)},
+                                           StopEffectCase{"WrappedOnlyPastZero",
+                                                          ColorModel::cmyk,
+                                                          ends(cmyk(0.5f, 0.75f, 0.25f, 0)),
+                                                          effect(kEffectReplaceChannels,
+                                                                 [](EffectsParams& p) {
+                                                                     p.addToValue = -50;
+                                                                     p.replaceWrap = 1;
+                                                                 }),
+                                                          {},
+                                                          ends(cmyk(0, 0.25f, 0.75f, 0.5f), 50)},
                                            StopEffectCase{"AWrappedResultIsKeptAsItIs",
                                                           ColorModel::cmyk,
                                                           ends(cmyk(0.1f, 0.2f, 0.3f, 0.4f)),
