@@ -4,6 +4,11 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
 
 #include "host/render/cairo_renderer.h"
 #include "tests/support/box_path.h"
@@ -106,26 +111,87 @@ TEST_F(Render, LinearGradientRunsFromItsOriginAlongItsLength) {
     EXPECT_GT(picture.at(98, 5)[0], 248);
 }
 
-TEST_F(Render, TheObjectsBlendModeCompositesItOverWhatIsBelow) {
-    struct Case {
-        int32_t mode;
-        std::array<int, 4> expected;  // yellow below, cyan on top
-    };
-    const Case cases[] = {{0, {0, 255, 255, 255}},   // normal: cyan
-                          {1, {0, 255, 0, 255}},     // multiply: green
-                          {2, {255, 255, 255, 255}}, // screen: white
-                          {8, {0, 255, 0, 255}},     // darken
-                          {9, {255, 255, 255, 255}}, // lighten
-                          {10, {255, 0, 255, 255}}}; // difference: magenta
-    for (const Case& c : cases) {
-        document = doc::Document(doc::ColorModel::rgb);
-        ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, doc::RgbColor{1, 1, 0})));
-        doc::Path top = filledBox(0, 0, 10, 10, doc::RgbColor{0, 1, 1});
-        top.blendMode = c.mode;
-        ASSERT_TRUE(document.addPath(top));
-        EXPECT_EQ(draw().at(5, 5), c.expected) << "mode " << c.mode;
-    }
+// Each blend mode composites a violet (0.4, 0.2, 0.6) over an ochre (0.8, 0.6, 0.2), as an
+// object's own mode and as a paint field's "Mode"; the expected pixels are the compositing
+// formulas worked out by hand (to within rounding), and the PDF names the mode.
+struct BlendCase {
+    int32_t mode;
+    const char* pdfName;  // none for normal
+    std::array<int, 3> expected;
+};
+
+void PrintTo(const BlendCase& c, std::ostream* out) {
+    *out << c.mode;
 }
+
+struct BlendModeRender : Render, ::testing::WithParamInterface<BlendCase> {
+    BlendModeRender() {
+        file = std::filesystem::path(::testing::TempDir()) /
+               ("blend_mode_" + std::to_string(GetParam().mode) + ".png");
+    }
+    static constexpr doc::RgbColor below{0.8f, 0.6f, 0.2f};
+    static constexpr doc::RgbColor above{0.4f, 0.2f, 0.6f};
+    void expectPixel(std::array<int, 4> actual, const char* route) {
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(actual[c], GetParam().expected[c], 2) << route << " channel " << c;
+        }
+        EXPECT_EQ(actual[3], 255) << route;
+    }
+};
+
+TEST_P(BlendModeRender, CompositesByItsFormulaInEveryOutput) {
+    ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, below)));
+    doc::Path top = filledBox(0, 0, 10, 10, above);
+    top.blendMode = GetParam().mode;
+    ASSERT_TRUE(document.addPath(top));
+    expectPixel(draw().at(5, 5), "the object's mode");
+
+    std::string pdf;
+    ASSERT_EQ(renderDocument(document, file.replace_extension(".pdf"), Format::pdf, options),
+              std::nullopt);
+    std::ifstream in(file, std::ios::binary);
+    pdf.assign(std::istreambuf_iterator<char>(in), {});
+    std::set<std::string> modes;
+    const std::regex blend("/BM */([A-Za-z]+)");
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), blend); it != std::sregex_iterator();
+         ++it) {
+        if ((*it)[1] != "Normal") modes.insert((*it)[1]);
+    }
+    EXPECT_EQ(modes, GetParam().pdfName ? std::set<std::string>{GetParam().pdfName}
+                                        : std::set<std::string>{});
+    file.replace_extension(".png");
+
+    document = doc::Document(doc::ColorModel::rgb);
+    doc::ArtStyle style;
+    doc::PaintField over, under;
+    over.color = above;
+    over.blend.mode = GetParam().mode;
+    under.color = below;
+    style.fields = {over, under};  // top first
+    doc::Path styled = filledBox(0, 0, 10, 10, doc::GrayColor{0});
+    styled.artStyle = document.addArtStyle(style).value();
+    ASSERT_TRUE(document.addPath(styled));
+    expectPixel(draw().at(5, 5), "the field's mode");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BlendModeRender,
+    ::testing::Values(BlendCase{doc::normalBlend, nullptr, {102, 51, 153}},
+                      BlendCase{doc::multiplyBlend, "Multiply", {82, 31, 31}},
+                      BlendCase{doc::screenBlend, "Screen", {224, 173, 173}},
+                      BlendCase{doc::overlayBlend, "Overlay", {194, 92, 61}},
+                      BlendCase{doc::softLightBlend, "SoftLight", {196, 116, 64}},
+                      BlendCase{doc::hardLightBlend, "HardLight", {163, 61, 92}},
+                      BlendCase{doc::colorDodgeBlend, "ColorDodge", {255, 191, 128}},
+                      BlendCase{doc::colorBurnBlend, "ColorBurn", {128, 0, 0}},
+                      BlendCase{doc::darkenBlend, "Darken", {102, 51, 51}},
+                      BlendCase{doc::lightenBlend, "Lighten", {204, 153, 153}},
+                      BlendCase{doc::differenceBlend, "Difference", {102, 102, 102}},
+                      BlendCase{doc::exclusionBlend, "Exclusion", {143, 143, 143}},
+                      BlendCase{doc::hueBlend, "Hue", {189, 123, 255}},
+                      BlendCase{doc::saturationBlend, "Saturation", {188, 154, 86}},
+                      BlendCase{doc::colorBlend, "Color", {182, 131, 233}},
+                      BlendCase{doc::luminosityBlend, "Luminosity", {112, 75, 0}}));
 
 TEST_F(Render, AGivenSizeFitsTheArtworkCentred) {
     ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, doc::RgbColor{1, 0, 0})));
