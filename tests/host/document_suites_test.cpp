@@ -82,6 +82,30 @@ TEST_F(DocumentSuites, StopsRoundTripEveryColourKindTheDocumentHolds) {
     EXPECT_EQ(gradients->getStop(gradient, -1, &unknown), kBadParameterCode);
 }
 
+// Stop indices are 16-bit: a gradient grows to 32,767 stops through the suite and no further,
+// and a longer one from elsewhere counts as 32,767.
+TEST_F(DocumentSuites, StopsGrowToTheLastSixteenBitIndexAndNoFurther) {
+    GradientRef gradient{};
+    ASSERT_EQ(gradients->newGradient(&gradient), kNoError);
+    GradientStop stop{};
+    ASSERT_EQ(gradients->getStop(gradient, 0, &stop), kNoError);
+    int16_t count = 0;
+    ASSERT_EQ(gradients->countStops(gradient, &count), kNoError);
+    for (int16_t i = count; i < 32767; ++i) {
+        ASSERT_EQ(gradients->insertStop(gradient, i, &stop), kNoError) << i;
+    }
+    ASSERT_EQ(gradients->countStops(gradient, &count), kNoError);
+    EXPECT_EQ(count, 32767);
+    EXPECT_EQ(gradients->insertStop(gradient, 0, &stop), kBadParameterCode);
+    EXPECT_EQ(gradients->getStop(gradient, 32766, &stop), kNoError);
+    EXPECT_EQ(gradients->setStop(gradient, 32766, &stop), kNoError);
+
+    const doc::GradientHandle handle{gradient.id};
+    ASSERT_TRUE(session.document().insertStop(handle, 0, session.document().stop(handle, 0).value()));
+    ASSERT_EQ(gradients->countStops(gradient, &count), kNoError);
+    EXPECT_EQ(count, 32767);
+}
+
 TEST_F(DocumentSuites, MatchingArtListsSelectedPathsInStackingOrder) {
     session.openDocument(doc::makeDefaultDocument());
     const auto* matching = acquire<MatchingArtSuite>(kMatchingArtSuiteId);
