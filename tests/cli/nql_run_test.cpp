@@ -84,6 +84,10 @@ TEST_F(NqlRun, BadRequestsStopBeforeAnythingIsWritten) {
         "--set nonsense",     // not ID=VALUE
         "--pick 140@x,3",     // not a point
         "--in missing.json",  // no such document
+        "--set 84=7",         // one past the last popup entry
+        "--set 84=-1",
+        "--set '84=Link 2 to 1 Perpendicular'",  // no entry has this text
+        "--click Tumbles",                       // no button has this text
     };
     for (const char* arguments : cases) {
         const NqlOutcome run =
@@ -105,7 +109,9 @@ TEST_F(NqlRun, BadRequestsStopBeforeAnythingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(file("out")));
 }
 
-// A value is read as a person types it into a field: blanks around it do not count.
+// A value is read as a person types it into a field: blanks around it do not count. A popup entry
+// is named by its index, its exact text or its text ignoring case and blanks; a button by its
+// text, exact or ignoring case and blanks.
 TEST_F(NqlRun, BlanksAroundASetValueDoNotCount) {
     const struct {
         const char* plain;
@@ -114,6 +120,11 @@ TEST_F(NqlRun, BlanksAroundASetValueDoNotCount) {
         {"--set 8=40", "--set '8= 40 '"},  // a number
         {"--set 55=1", "--set '55=1 '"},   // a check box
         {"--set 85=1", "--set '85=\t1'"},  // a popup entry by its index
+        {"--set 84=2", "--set '84= Link 2 to 1 Perp'"},  // by its exact text
+        {"--set 84=1", "--set '84=LINK 2 TO 1 '"},       // ignoring case: not a longer entry
+        {"--set 84=6", "--set '84= angle 2 FACTOR 1'"},  // the last entry
+        {"--set 84=0", "--set 84=00"},
+        {"--click Tumble", "--click ' tUMBLE '"},
     };
     for (const auto& c : cases) {
         const NqlOutcome plain =
