@@ -212,7 +212,11 @@ TEST(ColorListTest, RefusesWhatIsNotAListOfAtLeastTwoColours) {
         EXPECT_THAT(gradient.error().message, HasSubstr(message)) << text;
     }
     std::string many = "#000000";
-    for (size_t i = 0; i < maxListedColors; ++i) many += ",#ffffff";
+    for (size_t i = 1; i < maxListedColors; ++i) many += ",#ffffff";
+    const auto most = gradientOfColorList(many);
+    ASSERT_TRUE(most) << "1000 colours are allowed: " << most.error().message;
+    EXPECT_EQ(most->stops.size(), 1000u);
+    many += ",#ffffff";
     EXPECT_THAT(gradientOfColorList(many).error().message, HasSubstr("more than 1000 colours"));
 }
 
