@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{"hsl(210, 100%, 50%)", Rgba{0, 0.5, 1, 1}},
                       ColorCase{"hsl(180, 100%, 50%)", Rgba{0, 1, 1, 1}},
                       ColorCase{"hsl(0, 100%, 75%)", Rgba{1, 0.5, 0.5, 1}},
+                      ColorCase{"hsl(120, 50%, 40%)", Rgba{0.2, 0.6, 0.2, 1}},
                       ColorCase{"hsl(-120, 100%, 50%)", Rgba{0, 0, 1, 1}},
                       ColorCase{"hsl(0, 0%, 40%)", Rgba{0.4, 0.4, 0.4, 1}},
                       ColorCase{"HSLA(120, 100%, 50%, 0.5)", Rgba{0, 1, 0, 0.5}},

@@ -109,6 +109,28 @@ TEST(GradientLink, CopiesTheStopRangeStartButNotItsEnd) {
     EXPECT_EQ(line2.stops[1].rampPoint, 50);
 }
 
+// Linked, gradient 2 also jitters its end stops as gradient 1 does: a chance draw, then a sign
+// and an amount for the one gray channel, at each end.
+TEST(GradientLink, CopiesTheStopJitter) {
+    TextureSession rig(doc::ColorModel::gray, kSource);
+    TextureParams& p = rig.params();
+    useTwoStopGradients(p);
+    p.link = 1;
+    p.randomCreate1 = 100;
+    p.stopJitter1 = 20;
+    p.stopJitter2 = 0;
+    // At each end: let through, add (0.25 is at most a half), a half of 0.2.
+    std::vector<float> draws = lineDraws(1, 0, 0.5f, 0.25f, 0.5f);
+    append(draws, lineDraws(1, 0, 0.5f, 0.25f, 0.5f));
+    rig.go(draws);
+    for (const doc::PaintField* field : {&rig.gradient1Field(), rig.gradient2Fields().at(0)}) {
+        const doc::Gradient& line = rig.gradientOf(*field);
+        ASSERT_EQ(line.stops.size(), 2u);
+        EXPECT_NEAR(std::get<doc::GrayColor>(line.stops[0].color).gray, 0.2f, 1e-6f);
+        EXPECT_NEAR(std::get<doc::GrayColor>(line.stops[1].color).gray, 1.0f, 1e-6f);
+    }
+}
+
 TEST(GradientLink, HalfTheStopsUseTheSpacingOfTheHalvedCount) {
     TextureSession rig(doc::ColorModel::gray, kSource);
     TextureParams& p = rig.params();
