@@ -121,6 +121,28 @@ INSTANTIATE_TEST_SUITE_P(
                           f.hiliteAngle = 30;
                           f.hiliteLength = 1;
                       }},
+        PlacementCase{"HiliteLengthJustBelowOneIsKept",
+                      [](EffectsParams& p) {
+                          p.applyHilite = 1;
+                          p.hiliteAngle = 30;
+                          p.hiliteLength = 99.5f;
+                      },
+                      {},
+                      [](doc::GradientFill& f) {
+                          f.hiliteAngle = 30;
+                          f.hiliteLength = 0.995f;
+                      }},
+        PlacementCase{"HiliteLengthBelowZeroIsKept",
+                      [](EffectsParams& p) {
+                          p.applyHilite = 1;
+                          p.hiliteAngle = 30;
+                          p.hiliteLength = -20;
+                      },
+                      {},
+                      [](doc::GradientFill& f) {
+                          f.hiliteAngle = 30;
+                          f.hiliteLength = -0.2f;
+                      }},
         PlacementCase{"HiliteLengthAddedAndLimited",
                       [](EffectsParams& p) {
                           p.applyHilite = 1;

@@ -96,6 +96,27 @@ TEST(LinePositions, NoCreateChanceLeavesTheTwoEndStopsUntouched) {
     EXPECT_EQ(line1.stops[1].color, kBlue.color);
 }
 
+// The chance lets a stop or pass through when the draw is at most the chance: a draw equal to
+// it is let through, at an end stop as at a pass.
+TEST(LinePositions, ADrawEqualToTheChanceIsLetThrough) {
+    TextureSession rig(doc::ColorModel::gray, {grayStop(0, 0.2f), grayStop(100, 0.8f)});
+    TextureParams& p = rig.params();
+    p.randomCreate1 = 50;
+    p.stopJitter1 = 20;
+    p.lines1 = 2;
+    keepGradient2Minimal(p);
+    // Each end stop: the chance, a sign to add, a half of 0.2. Then the one pass and its two
+    // stops' jitter (none).
+    std::vector<float> draws = {0.5f, 0.25f, 0.5f, 0.5f, 0.25f, 0.5f, 0.5f, 0.25f, 0, 0.25f, 0};
+    append(draws, lineDraws(1, 0));
+    rig.go(draws);
+
+    const doc::Gradient& line1 = rig.gradientOf(rig.gradient1Field());
+    ASSERT_EQ(line1.stops.size(), 4u) << "the pass was dropped";
+    EXPECT_NEAR(std::get<doc::GrayColor>(line1.stops[0].color).gray, 0.3f, 1e-6f);
+    EXPECT_NEAR(std::get<doc::GrayColor>(line1.stops[3].color).gray, 0.9f, 1e-6f);
+}
+
 // Positions P0..P11 of twelve stops at zoom 1: which passes (1..5) made their pair.
 std::vector<float> rampsOfPasses(const std::set<int>& madePasses) {
     const float step = 100.0f / 11.0f;
