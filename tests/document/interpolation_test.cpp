@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CustomColor{"Ink", 0.3f}},
         ColorCase{"OtherInkIsNotMixed", CustomColor{"Ink", 0}, CustomColor{"Other", 1}, 0.3f,
                   CustomColor{"Ink", 0}},
+        ColorCase{"OtherInkIsTheSecondFromHalf", CustomColor{"Ink", 0}, CustomColor{"Other", 1},
+                  0.5f, CustomColor{"Other", 1}},
         ColorCase{"KindsDoNotMixBelowHalf", GrayColor{0.2f}, RgbColor{1, 0, 0}, 0.49f,
                   GrayColor{0.2f}},
         ColorCase{"KindsDoNotMixFromHalf", GrayColor{0.2f}, RgbColor{1, 0, 0}, 0.5f,

@@ -157,7 +157,7 @@ Document richDocument() {
     EXPECT_TRUE(doc.applyArtStyle(star, style));
     EXPECT_TRUE(doc.setAttributes(star, allArtAttributes, lockedAttribute | hiddenAttribute));
     EXPECT_TRUE(doc.setOpacity(star, 0.4f));
-    EXPECT_TRUE(doc.setBlendMode(star, hardLightBlend));
+    EXPECT_TRUE(doc.setBlendMode(star, luminosityBlend));
     EXPECT_TRUE(doc.newSymbol(star));
     EXPECT_TRUE(doc.addView({{-20, 40}, 2.5f, 1024, 768}));
     return doc;
@@ -185,7 +185,7 @@ TEST(DocumentRoundTripTest, ReadDocumentHoldsWhatWasWritten) {
     EXPECT_TRUE(star.hidden);
     EXPECT_FALSE(star.selected);
     EXPECT_EQ(star.opacity, 0.4f);
-    EXPECT_EQ(star.blendMode, hardLightBlend);
+    EXPECT_EQ(star.blendMode, luminosityBlend);
     EXPECT_EQ(star.segments, doc.path(doc.artAt(3).value())->segments);
     EXPECT_EQ(back.symbol(back.symbolAt(0).value())->art, star);
     ASSERT_EQ(back.viewCount(), 2u);

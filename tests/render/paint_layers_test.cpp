@@ -121,5 +121,28 @@ TEST(PaintLayers, QuarterTurnsAreExact) {
     }
 }
 
+// The stops drawn: in ramp order, with the half-way colour at each midpoint other than 50, the
+// extreme midpoints 13 and 87 included.
+TEST(PaintLayers, MidpointsAddTheirHalfWayColour) {
+    const doc::Gradient gradient{"g", doc::GradientType::linear,
+                                 {{60, 87, doc::RgbColor{1, 1, 1}},
+                                  {20, 13, doc::RgbColor{0, 0, 0}},
+                                  {100, 50, doc::RgbColor{1, 0, 0}}}};
+    const std::vector<ColorStop> stops = renderStops(gradient);
+    const struct {
+        double offset;
+        Rgba color;
+    } expected[] = {{0.2, {0, 0, 0, 1}},       {0.252, {0.5, 0.5, 0.5, 1}}, {0.6, {1, 1, 1, 1}},
+                    {0.948, {1, 0.5, 0.5, 1}}, {1, {1, 0, 0, 1}}};
+    ASSERT_EQ(stops.size(), std::size(expected));
+    for (size_t i = 0; i < stops.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(stops[i].offset, expected[i].offset, 1e-6);
+        EXPECT_NEAR(stops[i].color.r, expected[i].color.r, 1e-9);
+        EXPECT_NEAR(stops[i].color.g, expected[i].color.g, 1e-9);
+        EXPECT_NEAR(stops[i].color.b, expected[i].color.b, 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace nql::paint
