@@ -67,9 +67,9 @@ TEST(PickLines, CountsWholeFifteenPointStepsAndTheRefreshReadsBackWhatTheControl
 
 TEST(PickButtons, EachSetsItsOwnFieldFromThePickedPoint) {
     const float x = 130, y = 250;
-    // The host's point angle from the picked point to the view's centre, in degrees.
-    const float angle =
-        std::atan2(kCentre.y - y, kCentre.x - x) * (180.0f / std::numbers::pi_v<float>);
+    // The angle from the picked point to the view's centre, (-80, -230) away: in the third
+    // quarter, 180 - atan(230 / 80) degrees below the level.
+    const float angle = -109.179008f;
     // The second line gradient's buttons and spin edits are the first's, 7 and 16 on.
     struct Case {
         int32_t button, spinEdit;
@@ -109,7 +109,7 @@ TEST(PickButtons, EachSetsItsOwnFieldFromThePickedPoint) {
                     EXPECT_EQ(user.params().*intField, expected.*intField);
                 } else {
                     EXPECT_FLOAT_EQ(user.params().*floatField, c.value);
-                    user.params().*floatField = expected.*floatField;  // for the comparison
+                    expected.*floatField = user.params().*floatField;  // within rounding
                 }
                 EXPECT_EQ(std::memcmp(&user.params(), &expected, sizeof expected), 0)
                     << "another field changed";
