@@ -262,7 +262,8 @@ TEST(Jitter, MovesEachChannelBySignAndAmountAndKeepsItInRange) {
     keepGradient2Minimal(p);
     // Stop 0: red up by 0.2 x 0.5, green up past 1, blue down past 0 (sign draws above 0.5).
     std::vector<float> draws = {0.5f, 0.5f, 0.5f, 0.1f, 1.0f, 0.9f, 0.5f};
-    append(draws, {0.5f, 0.25f, 0, 0.25f, 0, 0.25f, 0});
+    // Stop 1 (blue): red up to just above 0, blue down to just below 1, both kept.
+    append(draws, {0.5f, 0.25f, 0.025f, 0.25f, 0, 0.9f, 0.025f});
     append(draws, lineDraws(3, 0));
     rig.go(draws);
 
@@ -271,6 +272,10 @@ TEST(Jitter, MovesEachChannelBySignAndAmountAndKeepsItInRange) {
     EXPECT_NEAR(first[0], 0.6f, 1e-6f);
     EXPECT_EQ(first[1], 1.0f);
     EXPECT_EQ(first[2], 0.0f);
+    const std::vector<float> last = channelsOf(line1.stops[1].color);
+    EXPECT_NEAR(last[0], 0.005f, 1e-6f);
+    EXPECT_EQ(last[1], 0.0f);
+    EXPECT_NEAR(last[2], 0.995f, 1e-6f);
 }
 
 TEST(SourceCopy, CopiesEveryStopJitteringTheInnerOnes) {
