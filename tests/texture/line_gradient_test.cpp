@@ -208,6 +208,36 @@ TEST(EveryNthOverlay, GradientOneCountsMadePassesAndGradientTwoEveryPass) {
     }
 }
 
+// " Link 2 to 1 Increment" adds gradient 1's period to gradient 2's before each repeat and takes
+// gradient 1's overlay: periods 1 + 1 = 2, then 3.
+TEST(EveryNthOverlay, TheIncrementLinkAddsThePeriodRepeatByRepeat) {
+    TextureSession rig(doc::ColorModel::rgb, {kRed, kBlue});
+    TextureParams& p = rig.params();
+    p.link = 3;
+    p.overlay1 = 3;  // " Gray"
+    p.overlay2 = 0;
+    p.overlay1ParamA = p.overlay2ParamA = 1;
+    p.fillRepeats = 2;
+    std::vector<float> draws = lineDraws(3, 5);
+    for (int gradient = 0; gradient < 2; ++gradient) append(draws, lineDraws(3, 5));
+    rig.go(draws);
+
+    const doc::Color overlay = doc::RgbColor{0.5f, 0.5f, 0.5f};
+    const std::vector<std::vector<bool>> overlaid = {{true, false, true, false, true},
+                                                     {true, false, false, true, false}};
+    const auto fills = rig.gradient2Fields();
+    ASSERT_EQ(fills.size(), 2u);
+    for (size_t repeat = 0; repeat < 2; ++repeat) {
+        const doc::Gradient& gradient = rig.gradientOf(*fills[repeat]);
+        ASSERT_EQ(gradient.stops.size(), 12u);
+        for (size_t pass = 0; pass < 5; ++pass) {
+            EXPECT_EQ(gradient.stops[1 + 2 * pass].color,
+                      overlaid[repeat][pass] ? overlay : kBlue.color)
+                << "repeat " << repeat << " pass " << pass;
+        }
+    }
+}
+
 TEST(Fade, ClearsTheStopAtTheCentreInEveryColourKind) {
     struct Case {
         const char* name;
