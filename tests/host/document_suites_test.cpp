@@ -127,6 +127,19 @@ TEST_F(DocumentSuites, MatchingArtListsSelectedPathsInStackingOrder) {
     EXPECT_EQ(handle, nullptr);
 }
 
+TEST_F(DocumentSuites, RealMathDividesMeasuresAnglesAndConvertsThem) {
+    const auto* math = acquire<RealMathSuite>(kRealMathSuiteId);
+    EXPECT_EQ(math->divide(6, 3), 2);
+    EXPECT_EQ(math->divide(1, 0), 0);
+    EXPECT_EQ(math->divide(-1, 0), 0);
+    const RealPoint origin{0, 0}, up{0, 2}, left{-3, 0};
+    EXPECT_FLOAT_EQ(math->pointAngle(&origin, &up), 1.5707964f);    // a quarter turn
+    EXPECT_FLOAT_EQ(math->pointAngle(&origin, &left), 3.1415927f);  // a half turn
+    EXPECT_FLOAT_EQ(math->pointAngle(&up, &origin), -1.5707964f);
+    EXPECT_FLOAT_EQ(math->radiansToDegrees(3.1415927f), 180);
+    EXPECT_FLOAT_EQ(math->radiansToDegrees(-0.5f), -28.647890f);
+}
+
 TEST_F(DocumentSuites, FaultSwitchFailsTheChosenOperation) {
     session.faults().arm("AI Gradient Suite.newGradient", kHostOutOfMemory, 2);
     GradientRef gradient{};
