@@ -60,6 +60,20 @@ TEST(SvgExport, EscapesDocumentTextsAndIsWellFormed) {
     EXPECT_NE(svg.find("isolation:isolate"), std::string::npos);
 }
 
+// Colours are written to the nearest 8-bit step, and an object's opacity whenever it is below 1.
+TEST(SvgExport, WritesColoursAndOpacitiesAsTheyAre) {
+    doc::Document document(doc::ColorModel::rgb);
+    doc::Path red = filledBox(0, 0, 10, 10, doc::RgbColor{1, 0.2f, 0});
+    red.opacity = 0.995f;
+    ASSERT_TRUE(document.addPath(red));
+    ASSERT_TRUE(document.addPath(filledBox(20, 0, 30, 10, doc::GrayColor{0.75f})));  // 25% light
+    const std::string svg = io::formatSvg(document);
+    EXPECT_NE(svg.find("fill=\"#ff3300\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("fill=\"#404040\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("opacity=\"0.995\""), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("opacity=\"1\""), std::string::npos) << svg;
+}
+
 // Artwork y grows upwards and the picture's downwards: the one group around the artwork turns
 // it over, so the artwork's top left corner lands on the picture's, a margin in.
 TEST(SvgExport, TurnsTheArtworkOverIntoThePicture) {
