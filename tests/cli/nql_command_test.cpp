@@ -62,6 +62,10 @@ TEST(NqlCommand, BadInputGivesOneLineAndStatusOne) {
         EXPECT_TRUE(run.output.starts_with("nql: ")) << arguments << ": " << run.output;
         EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << arguments << ": " << run.output;
     }
+    // A name ending in the library's extension, in any case, names a file.
+    const NqlOutcome file = nql("info Missing.AIP");
+    EXPECT_EQ(file.status, 1) << file.output;
+    EXPECT_NE(file.output.find("Missing.AIP: no such plug-in file"), std::string::npos) << file.output;
 }
 
 }  // namespace

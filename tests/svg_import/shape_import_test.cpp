@@ -126,6 +126,26 @@ TEST(ShapeImportTest, PaintsColoursOpacitiesAndFallbacks) {
     EXPECT_THAT(read.warnings, Contains(HasSubstr("fills with <pattern> are not imported")));
 }
 
+// An opacity is a number or a percentage, limited to 0..1.
+TEST(ShapeImportTest, OpacitiesAreNumbersOrPercentagesWithinZeroAndOne) {
+    const struct {
+        const char* attribute;
+        float opacity;
+    } cases[] = {{"fill-opacity=\"0.25\"", 0.25f}, {"fill-opacity=\"40%\"", 0.4f},
+                 {"style=\"fill-opacity: 75% \"", 0.75f}, {"fill-opacity=\"150%\"", 1},
+                 {"fill-opacity=\"-0.5\"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        const std::string svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect ") +
+                                c.attribute + " width=\"10\" height=\"10\" fill=\"red\"/></svg>";
+        auto read = parseSvgDocument(svg, "opacity.svg");
+        ASSERT_TRUE(read) << read.error().message;
+        const auto paths = pathsOf(read->document);
+        ASSERT_EQ(paths.size(), 1u) << testing::joined(read->warnings);
+        EXPECT_NEAR(paths[0]->opacity, c.opacity, 1e-6f);
+    }
+}
+
 TEST(ShapeImportTest, SelectsOnlyTheNamedElementsAndTheirDescendants) {
     SvgImportOptions options;
     options.selectIds = std::vector<std::string>{"outer", "alone", "nope", "zilch"};
