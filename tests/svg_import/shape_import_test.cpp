@@ -76,6 +76,27 @@ TEST(ShapeImportTest, RoundedCornersAreQuarterEllipses) {
     EXPECT_EQ(rounded.segments[2].p, (doc::Point{90, 85}));
 }
 
+// A rectangle's radii are at most half its sides, and a missing one takes the other; so does an
+// ellipse's.
+TEST(ShapeImportTest, MissingRadiiTakeTheOtherAndRectangleRadiiStopAtHalfTheSide) {
+    const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+        <rect width="20" height="40" rx="15"/><ellipse cx="50" cy="50" rx="5"/></svg>)svg";
+    auto read = parseSvgDocument(svg, "radii.svg");
+    ASSERT_TRUE(read) << read.error().message;
+    const auto paths = pathsOf(read->document);
+    ASSERT_EQ(paths.size(), 2u) << testing::joined(read->warnings);
+    // The top edge starts half the width in (rx 15 limited to 10); the right edge 15 down.
+    EXPECT_EQ(paths[0]->segments.at(0).p, (doc::Point{10, 100}));
+    bool reachesRightEdgeAt85 = false;
+    for (const doc::Segment& s : paths[0]->segments) reachesRightEdgeAt85 |= s.p == doc::Point{20, 85};
+    EXPECT_TRUE(reachesRightEdgeAt85);
+    const paint::Box circle = paint::boundsOf(*paths[1]);
+    EXPECT_NEAR(circle.left, 45, 1e-4);
+    EXPECT_NEAR(circle.right, 55, 1e-4);
+    EXPECT_NEAR(circle.bottom, 45, 1e-4);
+    EXPECT_NEAR(circle.top, 55, 1e-4);
+}
+
 TEST(ShapeImportTest, GroupsPassOnTheirTransformAndStyle) {
     const SvgImport read = importFixture("groups.svg");
     const auto paths = pathsOf(read.document);
