@@ -150,7 +150,8 @@ Document richDocument() {
                    {{PaintFieldType::stroke, RgbColor{0, 0, 0}, {0.5f, 0.25f, 600}, {}},
                     {PaintFieldType::fill, fill, {1, 2, 3}, {2, std::nullopt}},
                     {PaintFieldType::fill, GrayColor{0.5f}, {}, {std::nullopt, 0.75f}},
-                    {PaintFieldType::fill, fill, {}, {15, 0.125f}}}};
+                    {PaintFieldType::fill, fill, {}, {15, 0.125f}},
+                    {PaintFieldType::fill, GrayColor{0.25f}, {}, {0, std::nullopt}}}};
     const ArtStyleHandle style = doc.addArtStyle(named).value();
     (void)doc.addArtStyle({std::nullopt, {}}).value();
     const ArtHandle star = doc.newStar(5, {5, 5}, 50, 20).value();
@@ -172,10 +173,11 @@ TEST(DocumentRoundTripTest, ReadDocumentHoldsWhatWasWritten) {
     ASSERT_EQ(back.artStyleCount(), 2u);
     const ArtStyle& style = *back.artStyle(back.artStyleAt(0).value());
     EXPECT_EQ(style.name, " Weftblend Style");
-    ASSERT_EQ(style.fields.size(), 4u);
+    ASSERT_EQ(style.fields.size(), 5u);
     EXPECT_EQ(style.fields[1].blend, (BlendEntries{2, std::nullopt}));
     EXPECT_EQ(style.fields[2].blend, (BlendEntries{std::nullopt, 0.75f}));
     EXPECT_EQ(style.fields[3].blend, (BlendEntries{15, 0.125f}));
+    EXPECT_EQ(style.fields[4].blend, (BlendEntries{0, std::nullopt}));  // a "Mode" of normal
     EXPECT_EQ(style.fields[0].placement, (FillPlacement{0.5f, 0.25f, 600}));
     EXPECT_EQ(back.artStyle(back.artStyleAt(1).value())->name, std::nullopt);
 

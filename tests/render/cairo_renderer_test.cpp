@@ -95,6 +95,22 @@ TEST_F(Render, AThickStrokeIsDrawnBeyondTheFill) {
     EXPECT_EQ(alone.at(1, 15), (std::array<int, 4>{0, 0, 255, 255}));
 }
 
+// SVG's miter limit of 4: a corner of about 23 degrees (a miter 5.1 times the stroke's half
+// width) is bevelled, so nothing is drawn a few units beyond its point.
+TEST_F(Render, ASharpCornerIsBevelledPastTheMiterLimit) {
+    doc::Path spike;
+    for (doc::Point p : {doc::Point{0, 0}, {100, 20}, {0, 40}}) {
+        spike.segments.push_back(doc::cornerSegment(p));
+    }
+    spike.closed = true;
+    spike.style.stroke = {true, doc::RgbColor{0, 0, 1}, 10};
+    ASSERT_TRUE(document.addPath(spike));
+    Picture picture = draw();  // artwork -5..105 by -5..45
+    EXPECT_EQ(picture.width(), 110);
+    EXPECT_EQ(picture.at(100, 25), (std::array<int, 4>{0, 0, 255, 255}));  // x 95: the stroke
+    EXPECT_EQ(picture.at(108, 25)[3], 0);  // x 103: a miter would reach it
+}
+
 TEST_F(Render, LinearGradientRunsFromItsOriginAlongItsLength) {
     doc::Gradient gradient{"g", doc::GradientType::linear,
                            {{0, 50, doc::RgbColor{0, 0, 0}}, {100, 50, doc::RgbColor{1, 1, 1}}}};
