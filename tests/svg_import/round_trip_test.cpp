@@ -200,7 +200,7 @@ TEST(RoundTripTest, EveryBlendModeComesBackByName) {
         styled.artStyle = original.addArtStyle(style).value();
         ASSERT_TRUE(original.addPath(styled));
 
-        const std::string svg = formatSvg(original);
+        const std::string svg = drawnSvg(original);
         const std::string written = "mix-blend-mode:" + std::string(names[mode]) + "\"";
         const size_t count = [&] {
             size_t n = 0;
