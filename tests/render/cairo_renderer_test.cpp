@@ -141,10 +141,6 @@ void PrintTo(const BlendCase& c, std::ostream* out) {
 }
 
 struct BlendModeRender : Render, ::testing::WithParamInterface<BlendCase> {
-    BlendModeRender() {
-        file = std::filesystem::path(::testing::TempDir()) /
-               ("blend_mode_" + std::to_string(GetParam().mode) + ".png");
-    }
     static constexpr doc::RgbColor below{0.8f, 0.6f, 0.2f};
     static constexpr doc::RgbColor above{0.4f, 0.2f, 0.6f};
     void expectPixel(std::array<int, 4> actual, const char* route) {
