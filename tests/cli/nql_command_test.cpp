@@ -1,6 +1,9 @@
 // The nql command as a user runs it: output, error lines and exit statuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/cli/nql_process.h"
@@ -31,8 +34,14 @@ TEST(NqlCommand, InfoAndAboutFindPluginsByTitleOrInternalName) {
     const NqlOutcome after = nql("info weftblend --plugins /nonexistent");
     EXPECT_EQ(after.status, 1) << after.output;
     EXPECT_TRUE(contains(after.output, "/nonexistent: no such plug-in folder")) << after.output;
-    for (const char* name : {"weftblend", "RAMPCRAFT", "QP27_Weftblend", "qp27_rampcraft"}) {
-        const NqlOutcome info = nql(std::string("info ") + name);
+    // By title without its dots or internal name, ignoring case, or by the library's path.
+    const std::string library =
+        (std::filesystem::path(NQL_BUILT_BIN).parent_path() / "plugins" / "QP27_Rampcraft.aip")
+            .string();
+    for (const std::string& name :
+         {std::string("weftblend"), std::string("RAMPCRAFT"), std::string("QP27_Weftblend"),
+          std::string("qp27_rampcraft"), library}) {
+        const NqlOutcome info = nql("info '" + name + "'");
         EXPECT_EQ(info.status, 0) << name << info.output;
         EXPECT_TRUE(contains(info.output, "kind SPEA, interface version 2, entry PluginMain"))
             << info.output;
@@ -53,6 +62,10 @@ TEST(NqlCommand, BadInputGivesOneLineAndStatusOne) {
         EXPECT_TRUE(run.output.starts_with("nql: ")) << arguments << ": " << run.output;
         EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << arguments << ": " << run.output;
     }
+    // A name ending in the library's extension, in any case, names a file.
+    const NqlOutcome file = nql("info Missing.AIP");
+    EXPECT_EQ(file.status, 1) << file.output;
+    EXPECT_NE(file.output.find("Missing.AIP: no such plug-in file"), std::string::npos) << file.output;
 }
 
 }  // namespace

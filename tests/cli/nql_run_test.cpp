@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 #include "tests/support/temp_folder.h"
@@ -84,6 +85,10 @@ TEST_F(NqlRun, BadRequestsStopBeforeAnythingIsWritten) {
         "--set nonsense",     // not ID=VALUE
         "--pick 140@x,3",     // not a point
         "--in missing.json",  // no such document
+        "--set 84=7",         // one past the last popup entry
+        "--set 84=-1",
+        "--set '84=Link 2 to 1 Perpendicular'",  // no entry has this text
+        "--click Tumbles",                       // no button has this text
     };
     for (const char* arguments : cases) {
         const NqlOutcome run =
@@ -105,7 +110,9 @@ TEST_F(NqlRun, BadRequestsStopBeforeAnythingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(file("out")));
 }
 
-// A value is read as a person types it into a field: blanks around it do not count.
+// A value is read as a person types it into a field: blanks around it do not count. A popup entry
+// is named by its index, its exact text or its text ignoring case and blanks; a button by its
+// text, exact or ignoring case and blanks.
 TEST_F(NqlRun, BlanksAroundASetValueDoNotCount) {
     const struct {
         const char* plain;
@@ -114,6 +121,11 @@ TEST_F(NqlRun, BlanksAroundASetValueDoNotCount) {
         {"--set 8=40", "--set '8= 40 '"},  // a number
         {"--set 55=1", "--set '55=1 '"},   // a check box
         {"--set 85=1", "--set '85=\t1'"},  // a popup entry by its index
+        {"--set 84=2", "--set '84= Link 2 to 1 Perp'"},  // by its exact text
+        {"--set 84=1", "--set '84=LINK 2 TO 1 '"},       // ignoring case: not a longer entry
+        {"--set 84=6", "--set '84= angle 2 FACTOR 1'"},  // the last entry
+        {"--set 84=0", "--set 84=00"},
+        {"--click Tumble", "--click ' tUMBLE '"},
     };
     for (const auto& c : cases) {
         const NqlOutcome plain =
@@ -127,6 +139,48 @@ TEST_F(NqlRun, BlanksAroundASetValueDoNotCount) {
     const NqlOutcome empty = nql("run weftblend --set '8= ' -o " + file("empty.json"));
     EXPECT_EQ(empty.status, 1) << empty.output;
     EXPECT_NE(empty.output.find("takes a number"), std::string::npos) << empty.output;
+}
+
+// A picture's size is 1..20000 on each side and its background one of five spellings: each
+// limit is allowed and one past it refused.
+TEST_F(NqlRun, ConvertTakesSizesAndBackgroundsUpToTheirLimits) {
+    ASSERT_EQ(nql("run weftblend --seed 3 -o " + file("a.json")).status, 0);
+    auto pngSize = [&](const std::string& name) {
+        const std::string bytes = readFile(file(name));
+        auto word = [&](size_t at) {
+            uint32_t value = 0;
+            for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+            return value;
+        };
+        return std::pair{word(16), word(20)};  // the header chunk's width and height
+    };
+    const struct {
+        const char* option;
+        std::pair<uint32_t, uint32_t> size;
+    } accepted[] = {
+        {"--size 1x1", {1, 1}},         {"--size 20000x2", {20000, 2}},
+        {"--size 3x20000", {3, 20000}}, {"--background '#ff000080' --size 4x4", {4, 4}},
+        {"--background none --size 4x4", {4, 4}}, {"--background white --size 4x4", {4, 4}},
+        {"--background black --size 4x4", {4, 4}}, {"--background '#00ff00' --size 4x4", {4, 4}},
+    };
+    for (const auto& c : accepted) {
+        const NqlOutcome run = nql("convert " + file("a.json") + " -o " + file("p.png") + " " + c.option);
+        ASSERT_EQ(run.status, 0) << c.option << ": " << run.output;
+        EXPECT_EQ(pngSize("p.png"), c.size) << c.option;
+    }
+    for (const char* option : {"--size 0x10", "--size 10x0", "--size 20001x10", "--size 10x20001",
+                               "--size 10x10x", "--size -5x10"}) {
+        const NqlOutcome run = nql("convert " + file("a.json") + " -o " + file("q.png") + " " + option);
+        EXPECT_EQ(run.status, 1) << option << ": " << run.output;
+        EXPECT_NE(run.output.find("expected WxH, Wx or xH, each side 1..20000"), std::string::npos) << run.output;
+    }
+    for (const char* option : {"--background '#ff00000'", "--background '#ff0000801'",
+                               "--background red", "--background '#gg0000'"}) {
+        const NqlOutcome run = nql("convert " + file("a.json") + " -o " + file("q.png") + " " + option);
+        EXPECT_EQ(run.status, 1) << option << ": " << run.output;
+        EXPECT_NE(run.output.find("expected #rrggbb"), std::string::npos) << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(file("q.png")));
 }
 
 // One run's outputs are written all or none: a later output that cannot be drawn or written

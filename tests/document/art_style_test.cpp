@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/document/document.h"
+#include "host/document/names.h"
 #include "tests/document/printers.h"
 
 namespace nql::doc {
@@ -112,6 +113,20 @@ TEST(ArtStyleTest, EmptyOrBrokenNamesAreRefused) {
     EXPECT_EQ(doc.registerNamedStyle(style, "\xC3", true).status(), Status(Error::invalidValue));
     EXPECT_EQ(doc.addArtStyle({" A", {}}).status(), Status());
     EXPECT_EQ(doc.addArtStyle({" A", {}}).status(), Status(Error::nameInUse));
+}
+
+// Names are UTF-8: every sequence length at its first and last code point, and one past each
+// limit (overlong forms, surrogates, past U+10FFFF, cut short).
+TEST(ArtStyleTest, NamesAreUtf8UpToTheLastCodePoint) {
+    for (const char* valid : {"\x7F", "\xC2\x80", "\xDF\xBF", "\xE0\xA0\x80", "\xED\x9F\xBF",
+                              "\xEE\x80\x80", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"}) {
+        EXPECT_TRUE(isValidUtf8(valid)) << ::testing::PrintToString(valid);
+    }
+    for (const char* invalid : {"\x80", "\xC1\xBF", "\xE0\x9F\xBF", "\xF0\x8F\xBF\xBF",
+                                "\xED\xA0\x80", "\xED\xBF\xBF", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80",
+                                "\xE0\xA0", "\xC2\x41"}) {
+        EXPECT_FALSE(isValidUtf8(invalid)) << ::testing::PrintToString(invalid);
+    }
 }
 
 class StyleParserTest : public ::testing::Test {

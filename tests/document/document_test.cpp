@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/document/default_document.h"
+#include "host/document/shapes.h"
 #include "tests/document/printers.h"
 
 namespace nql::doc {
@@ -74,6 +75,26 @@ TEST(ArtSettingsTest, OpacityIsLimitedAndModesPastLuminosityAreRefused) {
     EXPECT_EQ(doc.setBlendMode(art, 16), Status(Error::invalidValue));
     EXPECT_EQ(doc.setBlendMode(art, -1), Status(Error::invalidValue));
     EXPECT_EQ(doc.path(art)->blendMode, BlendMode::luminosity);
+}
+
+// A path added whole (as the readers add art) is held to the setters' rules.
+TEST(ArtSettingsTest, AnAddedPathTakesEveryModeAndAFiniteOpacityOnly) {
+    Document doc;
+    Path path;
+    path.segments = rectangleOutline({0, 0}, 1, 1);
+    path.blendMode = BlendMode::luminosity;
+    ASSERT_TRUE(doc.addPath(path));
+    EXPECT_EQ(doc.path(doc.artAt(0).value())->blendMode, BlendMode::luminosity);
+    for (const int32_t mode : {-1, 16}) {
+        path.blendMode = static_cast<BlendMode>(mode);  // outside the table
+        EXPECT_EQ(doc.addPath(path).error(), Error::invalidValue) << mode;
+    }
+    path.blendMode = BlendMode::normal;
+    for (const float opacity : {INFINITY, -INFINITY, NAN}) {
+        path.opacity = opacity;
+        EXPECT_EQ(doc.addPath(path).error(), Error::invalidValue) << opacity;
+    }
+    EXPECT_EQ(doc.artCount(), 1u);
 }
 
 TEST(SwatchListTest, InsertsCountFromZeroAndNewSwatchesHaveNoColour) {

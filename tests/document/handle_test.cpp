@@ -48,6 +48,7 @@ TEST(HandleTest, HandlesNeverRepeatOverManyReuses) {
     for (int i = 0; i < reuses; ++i) {
         const GradientHandle g = doc.newGradient().value();
         ASSERT_TRUE(seen.insert(g.value).second) << "handle repeated at reuse " << i;
+        ASSERT_TRUE(doc.isValid(g)) << "a new handle is not valid at reuse " << i;
         ASSERT_TRUE(doc.takeBackTransaction());
         ASSERT_FALSE(doc.isValid(g));
     }

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                   CustomColor{"Ink", 0.3f}},
         ColorCase{"OtherInkIsNotMixed", CustomColor{"Ink", 0}, CustomColor{"Other", 1}, 0.3f,
                   CustomColor{"Ink", 0}},
+        ColorCase{"OtherInkIsTheSecondFromHalf", CustomColor{"Ink", 0}, CustomColor{"Other", 1},
+                  0.5f, CustomColor{"Other", 1}},
         ColorCase{"KindsDoNotMixBelowHalf", GrayColor{0.2f}, RgbColor{1, 0, 0}, 0.49f,
                   GrayColor{0.2f}},
         ColorCase{"KindsDoNotMixFromHalf", GrayColor{0.2f}, RgbColor{1, 0, 0}, 0.5f,
@@ -77,6 +79,8 @@ TEST(PaintStyleInterpolationTest, BlendsStrokeWidthAndTakesSwitchesFromTheNearer
 
     const PaintStyle near = interpolate(a, b, 0.25f);
     EXPECT_EQ(near, (PaintStyle{{true, GrayColor{0.25f}}, {false, GrayColor{0.25f}, 3}}));
+    const PaintStyle half = interpolate(a, b, 0.5f);  // from a half, the second's switches
+    EXPECT_EQ(half, (PaintStyle{{false, GrayColor{0.5f}}, {true, GrayColor{0.5f}, 4}}));
     const PaintStyle far = interpolate(a, b, 0.75f);
     EXPECT_EQ(far, (PaintStyle{{false, GrayColor{0.75f}}, {true, GrayColor{0.75f}, 5}}));
 }

@@ -121,6 +121,28 @@ INSTANTIATE_TEST_SUITE_P(
                           f.hiliteAngle = 30;
                           f.hiliteLength = 1;
                       }},
+        PlacementCase{"HiliteLengthJustBelowOneIsKept",
+                      [](EffectsParams& p) {
+                          p.applyHilite = 1;
+                          p.hiliteAngle = 30;
+                          p.hiliteLength = 99.5f;
+                      },
+                      {},
+                      [](doc::GradientFill& f) {
+                          f.hiliteAngle = 30;
+                          f.hiliteLength = 0.995f;
+                      }},
+        PlacementCase{"HiliteLengthBelowZeroIsKept",
+                      [](EffectsParams& p) {
+                          p.applyHilite = 1;
+                          p.hiliteAngle = 30;
+                          p.hiliteLength = -20;
+                      },
+                      {},
+                      [](doc::GradientFill& f) {
+                          f.hiliteAngle = 30;
+                          f.hiliteLength = -0.2f;
+                      }},
         PlacementCase{"HiliteLengthAddedAndLimited",
                       [](EffectsParams& p) {
                           p.applyHilite = 1;
@@ -165,23 +187,32 @@ INSTANTIATE_TEST_SUITE_P(
                       }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Accumulation, OriginsAndHiliteLengthsGrowWithThePathsNumberInTheRun) {
+TEST(Accumulation, EveryPlacementGrowsWithThePathsNumberInTheRun) {
     EffectsSession s;
     std::vector<doc::ArtHandle> paths;
     for (int i = 0; i < 3; ++i) paths.push_back(s.addGradientPath(s.addGradient(evenStops(2))));
     EffectsParams& p = s.acceptDialog();
-    p.originH = 10;
-    p.accumulateOriginH = 1;
+    p.applyAngle = 1, p.angle = 5, p.accumulateAngle = 1;
+    p.applyLength = 1, p.length = 7, p.accumulateLength = 1;
+    p.originH = 10, p.accumulateOriginH = 1;
+    p.originV = 4, p.accumulateOriginV = 1;
     p.applyHilite = 1;
-    p.hiliteLength = 20;
-    p.accumulateHiliteLength = 1;
+    p.hiliteAngle = 6, p.accumulateHiliteAngle = 1;
+    p.hiliteLength = 20, p.accumulateHiliteLength = 1;
     ASSERT_EQ(s.go(), kNoError);
     // Visited from the end of the selection: the last path is number 1.
-    const float origins[3] = {30, 20, 10};
-    const float hilites[3] = {0.6f, 0.4f, 0.2f};
+    const struct {
+        float angle, length, originX, originY, hiliteAngle, hiliteLength;
+    } expected[3] = {{15, 21, 30, 12, 18, 0.6f}, {10, 14, 20, 8, 12, 0.4f}, {5, 7, 10, 4, 6, 0.2f}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(s.fillOf(paths[i]).origin.x, origins[i]) << i;
-        EXPECT_NEAR(s.fillOf(paths[i]).hiliteLength, hilites[i], 1e-6f) << i;
+        SCOPED_TRACE(i);
+        const doc::GradientFill fill = s.fillOf(paths[i]);
+        EXPECT_FLOAT_EQ(fill.angle, expected[i].angle);
+        EXPECT_FLOAT_EQ(fill.length, expected[i].length);
+        EXPECT_FLOAT_EQ(fill.origin.x, expected[i].originX);
+        EXPECT_FLOAT_EQ(fill.origin.y, expected[i].originY);
+        EXPECT_FLOAT_EQ(fill.hiliteAngle, expected[i].hiliteAngle);
+        EXPECT_NEAR(fill.hiliteLength, expected[i].hiliteLength, 1e-6f);
     }
 }
 

@@ -119,6 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
                        repeated(kBandDraws),
                        {band(25, scaled(kFirst, 0.5f)), band(50, rgb(0, 0, 0)),
                         band(75, scaled(kFirst, 0.5f)), band(100, kLast)}},
+        // A fade point of 0 is a fade: black at the start, full colour at the end.
+        StopEffectCase{"FadeFromTheStart",
+                       ColorModel::rgb,
+                       source(),
+                       lines([](EffectsParams& p) {
+                           p.lineCount = 2;
+                           p.fade = 0;
+                       }),
+                       repeated(kBandDraws),
+                       {band(0, rgb(0, 0, 0)), band(100.0f / 3, scaled(kLast, 1.0f / 3)),
+                        band(200.0f / 3, scaled(kFirst, 2.0f / 3)), band(100, kLast)}},
         // The band templates change in place, so each band starts from the last one's colour.
         StopEffectCase{"JitterCarriesFromBandToBand",
                        ColorModel::rgb,

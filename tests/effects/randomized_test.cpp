@@ -115,6 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
             {0.9f, 0.1f, 0.2f, 0.9f, 0.9f, 0.0f, 0.0f, 0.5f, 0.5f},
             {at(0, rgb(0.3f, 0.1f, 0.2f)), at(50, rgb(0.3f, 0.5f, 0.3f)),
              at(100, rgb(0.6f, 0.4f, 0.0f))}},
+        // A step just past the spread either way is brought back to it.
+        StopEffectCase{
+            "SpreadJustPastTheLimitIsCapped",
+            ColorModel::rgb,
+            {rgbStop(0, 0, 0, 0, 30), rgbStop(50, 0, 0, 0, 30), rgbStop(100, 0, 0, 0, 30)},
+            effect(kEffectRandomized, [](EffectsParams& p) { p.colorSpread = 300; }),
+            {0.25f, 0.25f, 0.25f, 0.5f, 0.5f, 0.5f, 0.195f, 0.5f, 0.805f},
+            {at(0, rgb(0.25f, 0.25f, 0.25f)), at(50, rgb(0.2f, 0.5f, 0.8f)),
+             at(100, rgb(0.5f, 0.5f, 0.5f))}},
         StopEffectCase{
             "ProcessStopsKeepTheirKind",
             ColorModel::cmyk,

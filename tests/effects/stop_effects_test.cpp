@@ -55,6 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
                               }),
                        {},
                        ends(cmyk(0.1f, 0.1f, 0.2f, 0.3f), 50)},
+        // A channel that lands exactly on 1 or 0 stays there; only one past them comes round.
+        StopEffectCase{"ProcessWrappedOnlyPastTheEnds",
+                       ColorModel::cmyk,
+                       ends(cmyk(0.5f, 0.5f, 0.25f, 0.75f)),
+                       effect(kEffectColors,
+                              [](EffectsParams& p) {
+                                  p.colorsValue[0] = 50;
+                                  p.colorsValue[1] = -50;
+                                  p.colorsValue[2] = -50;
+                                  p.colorsValue[3] = 50;
+                                  p.colorsWrap = 1;
+                              }),
+                       {},
+                       ends(cmyk(1, 0, 0.75f, 0.25f), 50)},
         StopEffectCase{"ProcessLimited",
                        ColorModel::cmyk,
                        ends(cmyk(0.8f, 0.1f, 0.2f, 0.3f)),
@@ -171,7 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
                        effect(kEffectZapStops), repeated(8 + 8 + 3 * 9),
                        spread({cmyk(0.3f, 0, 0, 0), cmyk(0.9f, 0, 0, 0), cmyk(1, 0, 0, 0),
                                cmyk(0.3f, 0, 0, 0), cmyk(0.6f, 0, 0, 0)},
-                              50)}),
+                              50)},
+        // Only a channel at full strength starts again: one just below it carries on.
+        StopEffectCase{"AlmostFullChannelCarriesOn", ColorModel::cmyk,
+                       spread({cmyk(0.495f, 0, 0, 0), cmyk(0.3f, 0, 0, 0), cmyk(0.5f, 0, 0, 0)}),
+                       effect(kEffectZapStops), repeated(8 + 8 + 9),
+                       spread({cmyk(0.495f, 0, 0, 0), cmyk(1, 0, 0, 0), cmyk(0.995f, 0, 0, 0)}, 50)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 auto preset(int32_t number, float jitter = 0) {
@@ -214,6 +233,24 @@ INSTANTIATE_TEST_SUITE_P(
                        preset(12),
                        {},
                        ends(rgb(1, 1, 1), 50)},
+        StopEffectCase{"Preset18BlackAboveCyanIsAHalf",
+                       ColorModel::cmyk,
+                       ends(cmyk(0.3f, 0.1f, 0.2f, 0.4f)),
+                       preset(18),
+                       {},
+                       ends(cmyk(0.5f, 0.5f, 0.5f, 0.5f), 50)},
+        StopEffectCase{"Preset18BlackEqualToCyanIsAQuarter",
+                       ColorModel::cmyk,
+                       ends(cmyk(0.4f, 0.1f, 0.2f, 0.4f)),
+                       preset(18),
+                       {},
+                       ends(cmyk(0.25f, 0.25f, 0.25f, 0.25f), 50)},
+        StopEffectCase{"Preset19RedEqualToGreenIsTheInverseOfBlue",
+                       ColorModel::rgb,
+                       ends(rgb(0.5f, 0.5f, 0.2f)),
+                       preset(19),
+                       {},
+                       ends(rgb(0.8f, 0.8f, 0.8f), 50)},
         StopEffectCase{"Preset13BelowHalfIsOn",
                        ColorModel::rgb,
                        ends(rgb(0.4f, 0.4f, 0.4f)),
@@ -262,6 +299,26 @@ INSTANTIATE_TEST_SUITE_P(ReplaceChannels, StopEffects,
                                                                  }),
                                                           {},
                                                           ends(rgb(1, 0.8f, 1), 50)},
+                                           StopEffectCase{"WrappedOnlyPastOne",
+                                                          ColorModel::cmyk,
+                                                          ends(cmyk(0.5f, 0.75f, 0.25f, 0.5f)),
+                                                          effect(kEffectReplaceChannels,
+                                                                 [](EffectsParams& p) {
+                                                                     p.addToValue = 50;
+                                                                     p.replaceWrap = 1;
+                                                                 }),
+                                                          {},
+                                                          ends(cmyk(1, 0.25f, 0.75f, 1), 50)},
+                                           StopEffectCase{"WrappedOnlyPastZero",
+                                                          ColorModel::cmyk,
+                                                          ends(cmyk(0.5f, 0.75f, 0.25f, 0)),
+                                                          effect(kEffectReplaceChannels,
+                                                                 [](EffectsParams& p) {
+                                                                     p.addToValue = -50;
+                                                                     p.replaceWrap = 1;
+                                                                 }),
+                                                          {},
+                                                          ends(cmyk(0, 0.25f, 0.75f, 0.5f), 50)},
                                            StopEffectCase{"AWrappedResultIsKeptAsItIs",
                                                           ColorModel::cmyk,
                                                           ends(cmyk(0.1f, 0.2f, 0.3f, 0.4f)),
@@ -298,6 +355,13 @@ INSTANTIATE_TEST_SUITE_P(
                                             }),
                                      {},
                                      ends(rgb(0.1f, 0.2f, 0.3f), 87)},
+                      // The jitter after it moves black a third as far as the other inks.
+                      StopEffectCase{"JitterMovesBlackAThird",
+                                     ColorModel::cmyk,
+                                     ends(cmyk(0.5f, 0.5f, 0.5f, 0.5f)),
+                                     effect(kEffectMidpoints, [](EffectsParams& p) { p.jitter = 30; }),
+                                     times(8, {0.7f, 0.5f}),  // sign -1, half of 0.3
+                                     ends(cmyk(0.35f, 0.35f, 0.35f, 0.45f), 50)},
                       StopEffectCase{
                           "Replacing",
                           ColorModel::rgb,

@@ -84,8 +84,10 @@ TEST_F(DialogFixture, DefaultHandlingCommitsAPersonsInputButNotThePluginsOwnNoti
             EXPECT_TRUE(m.item(box)->state);
             m.choose(popup, 2);
             EXPECT_EQ(m.item(popup)->selected, 2u);
-            m.choose(popup, 9);  // no such entry: nothing changes
-            EXPECT_EQ(m.item(popup)->selected, 2u);
+            for (const size_t past : {3u, 9u}) {  // no such entry: nothing changes
+                m.choose(popup, past);
+                EXPECT_EQ(m.item(popup)->selected, 2u) << past;
+            }
             m.type(spin, 42.5);
             EXPECT_EQ(m.item(spin)->number.value, 42.5);
             m.accept(d);

@@ -102,6 +102,30 @@ TEST_F(DocumentSuites, StopsThePluginsWriteKeepTheOpacityOfTheirPlace) {
     EXPECT_EQ(document.stop(handle, 2)->opacity, 0.6f);
 }
 
+// Stop indices are 16-bit: a gradient grows to 32,767 stops through the suite and no further,
+// and a longer one from elsewhere counts as 32,767.
+TEST_F(DocumentSuites, StopsGrowToTheLastSixteenBitIndexAndNoFurther) {
+    GradientRef gradient{};
+    ASSERT_EQ(gradients->newGradient(&gradient), kNoError);
+    GradientStop stop{};
+    ASSERT_EQ(gradients->getStop(gradient, 0, &stop), kNoError);
+    int16_t count = 0;
+    ASSERT_EQ(gradients->countStops(gradient, &count), kNoError);
+    for (int16_t i = count; i < 32767; ++i) {
+        ASSERT_EQ(gradients->insertStop(gradient, i, &stop), kNoError) << i;
+    }
+    ASSERT_EQ(gradients->countStops(gradient, &count), kNoError);
+    EXPECT_EQ(count, 32767);
+    EXPECT_EQ(gradients->insertStop(gradient, 0, &stop), kBadParameterCode);
+    EXPECT_EQ(gradients->getStop(gradient, 32766, &stop), kNoError);
+    EXPECT_EQ(gradients->setStop(gradient, 32766, &stop), kNoError);
+
+    const doc::GradientHandle handle{gradient.id};
+    ASSERT_TRUE(session.document().insertStop(handle, 0, session.document().stop(handle, 0).value()));
+    ASSERT_EQ(gradients->countStops(gradient, &count), kNoError);
+    EXPECT_EQ(count, 32767);
+}
+
 TEST_F(DocumentSuites, MatchingArtListsSelectedPathsInStackingOrder) {
     session.openDocument(doc::makeDefaultDocument());
     const auto* matching = acquire<MatchingArtSuite>(kMatchingArtSuiteId);
@@ -138,6 +162,19 @@ TEST_F(DocumentSuites, ArtMatchedBySeveralSpecsIsListedOnce) {
         EXPECT_EQ(refs[i].id, session.document().artAt(static_cast<size_t>(i))->value) << i;
     }
     EXPECT_EQ(session.memory().disposeHandle(handle), kNoError);
+}
+
+TEST_F(DocumentSuites, RealMathDividesMeasuresAnglesAndConvertsThem) {
+    const auto* math = acquire<RealMathSuite>(kRealMathSuiteId);
+    EXPECT_EQ(math->divide(6, 3), 2);
+    EXPECT_EQ(math->divide(1, 0), 0);
+    EXPECT_EQ(math->divide(-1, 0), 0);
+    const RealPoint origin{0, 0}, up{0, 2}, left{-3, 0};
+    EXPECT_FLOAT_EQ(math->pointAngle(&origin, &up), 1.5707964f);    // a quarter turn
+    EXPECT_FLOAT_EQ(math->pointAngle(&origin, &left), 3.1415927f);  // a half turn
+    EXPECT_FLOAT_EQ(math->pointAngle(&up, &origin), -1.5707964f);
+    EXPECT_FLOAT_EQ(math->radiansToDegrees(3.1415927f), 180);
+    EXPECT_FLOAT_EQ(math->radiansToDegrees(-0.5f), -28.647890f);
 }
 
 TEST_F(DocumentSuites, FaultSwitchFailsTheChosenOperation) {

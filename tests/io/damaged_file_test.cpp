@@ -98,6 +98,71 @@ TEST(DamagedFileTest, TheUndamagedFileReads) {
     EXPECT_EQ(doc->artCount(), 1u);
 }
 
+// Every limit of the format is itself allowed: a value at the edge reads and is kept.
+struct EdgeCase {
+    const char* label;
+    std::function<void(Json&)> change;
+    std::function<float(const doc::Document&)> read;
+    float expected;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class EdgeValueTest : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(EdgeValueTest, ReadsAndIsKept) {
+    Json json = valid();
+    GetParam().change(json);
+    Result<doc::Document, FileError> doc = parseDocument(json.dump(), "in.json");
+    ASSERT_TRUE(doc) << doc.error().message;
+    EXPECT_EQ(GetParam().read(*doc), GetParam().expected);
+}
+
+const doc::Path& firstPath(const doc::Document& d) {
+    return *d.path(d.artAt(0).value());
+}
+const doc::GradientStop& stopOf(const doc::Document& d, size_t index) {
+    return d.gradient(d.gradientAt(0).value())->stops[index];
+}
+const doc::View& firstView(const doc::Document& d) {
+    return *d.view(d.viewAt(0).value());
+}
+const doc::PaintField& firstField(const doc::Document& d) {
+    return d.artStyle(d.artStyleAt(0).value())->fields[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, EdgeValueTest,
+    ::testing::Values(
+        EdgeCase{"LastBlendMode", [](Json& j) { j["art"][0]["blendMode"] = 15; },
+                 [](const doc::Document& d) { return float(firstPath(d).blendMode); }, 15},
+        EdgeCase{"FirstBlendMode", [](Json& j) { j["art"][0]["blendMode"] = 0; },
+                 [](const doc::Document& d) { return float(firstPath(d).blendMode); }, 0},
+        EdgeCase{"OpacityZero", [](Json& j) { j["art"][0]["opacity"] = 0; },
+                 [](const doc::Document& d) { return firstPath(d).opacity; }, 0},
+        EdgeCase{"LowestMidpoint", [](Json& j) { j["gradients"][0]["stops"][0]["midPoint"] = 13; },
+                 [](const doc::Document& d) { return stopOf(d, 0).midPoint; }, 13},
+        EdgeCase{"HighestMidpoint", [](Json& j) { j["gradients"][0]["stops"][1]["midPoint"] = 87; },
+                 [](const doc::Document& d) { return stopOf(d, 1).midPoint; }, 87},
+        EdgeCase{"LastRampPoint", [](Json& j) { j["gradients"][0]["stops"][0]["rampPoint"] = 100; },
+                 [](const doc::Document& d) { return stopOf(d, 0).rampPoint; }, 100},
+        EdgeCase{"FieldModeLuminosity",
+                 [](Json& j) { j["artStyles"][0]["fields"][0]["blend"]["Mode"] = 15; },
+                 [](const doc::Document& d) { return float(firstField(d).blend.mode.value()); },
+                 15},
+        EdgeCase{"FieldOpacityOne",
+                 [](Json& j) { j["artStyles"][0]["fields"][0]["blend"]["Opacity"] = 1; },
+                 [](const doc::Document& d) { return firstField(d).blend.opacity.value(); }, 1},
+        EdgeCase{"ViewOfNoHeight", [](Json& j) { j["views"][0]["size"] = {800, 0}; },
+                 [](const doc::Document& d) { return firstView(d).height; }, 0},
+        EdgeCase{"ViewOfNoWidth", [](Json& j) { j["views"][0]["size"] = {0, 600}; },
+                 [](const doc::Document& d) { return firstView(d).width; }, 0},
+        EdgeCase{"SmallestZoom", [](Json& j) { j["views"][0]["zoom"] = 1e-30; },
+                 [](const doc::Document& d) { return firstView(d).zoom; }, 1e-30f}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 class DamagedFileRefusalTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedFileRefusalTest, IsRefusedWithOneClearMessage) {
@@ -179,6 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
             "BlendModePastLuminosity", [](Json& j) { j["art"][0]["blendMode"] = 16; },
             "art[0].blendMode: expected an integer from 0 to 15"),
         changed(
+            "BlendModeBelowNormal", [](Json& j) { j["art"][0]["blendMode"] = -1; },
+            "art[0].blendMode: expected an integer from 0 to 15"),
+        changed(
             "BlendModeNotWhole", [](Json& j) { j["art"][0]["blendMode"] = 1.5; },
             "art[0].blendMode: expected an integer from 0 to 15"),
         changed(
@@ -188,6 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
             "StopOpacityBelowZero",
             [](Json& j) { j["gradients"][0]["stops"][0]["opacity"] = -0.5; },
             "gradients[0].stops[0].opacity: expected a number from 0 to 1"),
+        changed(
+            "OpacityBelowZero", [](Json& j) { j["art"][0]["opacity"] = -0.01; },
+            "art[0].opacity: expected a number from 0 to 1"),
         changed(
             "DuplicateArtId", [](Json& j) { j["art"].push_back(j["art"][0]); },
             "art[1].id: the art id 7 is used twice"),
@@ -230,6 +301,18 @@ INSTANTIATE_TEST_SUITE_P(
         changed(
             "MidpointPastRange", [](Json& j) { j["gradients"][0]["stops"][1]["midPoint"] = 90; },
             "gradients[0].stops[1].midPoint: expected a number from 13 to 87"),
+        changed(
+            "MidpointJustPastRange",
+            [](Json& j) { j["gradients"][0]["stops"][1]["midPoint"] = 87.01; },
+            "gradients[0].stops[1].midPoint: expected a number from 13 to 87"),
+        changed(
+            "MidpointJustBelowRange",
+            [](Json& j) { j["gradients"][0]["stops"][0]["midPoint"] = 12.99; },
+            "gradients[0].stops[0].midPoint: expected a number from 13 to 87"),
+        changed(
+            "RampPointPastRange",
+            [](Json& j) { j["gradients"][0]["stops"][1]["rampPoint"] = 100.01; },
+            "gradients[0].stops[1].rampPoint: expected a number from 0 to 100"),
         changed(
             "RampPointBelowRange", [](Json& j) { j["gradients"][0]["stops"][0]["rampPoint"] = -1; },
             "gradients[0].stops[0].rampPoint: expected a number from 0 to 100"),
@@ -274,6 +357,14 @@ INSTANTIATE_TEST_SUITE_P(
             [](Json& j) { j["artStyles"][0]["fields"][0]["blend"]["Mode"] = 20; },
             "artStyles[0].fields[0].blend.Mode: expected an integer from 0 to 15"),
         changed(
+            "FieldModeBelowNormal",
+            [](Json& j) { j["artStyles"][0]["fields"][0]["blend"]["Mode"] = -1; },
+            "artStyles[0].fields[0].blend.Mode: expected an integer from 0 to 15"),
+        changed(
+            "FieldModeJustPastLuminosity",
+            [](Json& j) { j["artStyles"][0]["fields"][0]["blend"]["Mode"] = 16; },
+            "artStyles[0].fields[0].blend.Mode: expected an integer from 0 to 15"),
+        changed(
             "FieldOpacityAboveOne",
             [](Json& j) { j["artStyles"][0]["fields"][0]["blend"]["Opacity"] = 2; },
             "artStyles[0].fields[0].blend.Opacity: expected a number from 0 to 1"),
@@ -292,6 +383,15 @@ INSTANTIATE_TEST_SUITE_P(
         changed(
             "ZoomOfZero", [](Json& j) { j["views"][0]["zoom"] = 0; },
             "views[0].zoom: expected a number above 0"),
+        changed(
+            "NegativeZoom", [](Json& j) { j["views"][0]["zoom"] = -1; },
+            "views[0].zoom: expected a number above 0"),
+        changed(
+            "ViewOfNegativeHeight", [](Json& j) { j["views"][0]["size"] = {800, -1}; },
+            "views[0].size: expected 2 numbers of at least 0"),
+        changed(
+            "ViewOfNegativeWidth", [](Json& j) { j["views"][0]["size"] = {-1, 600}; },
+            "views[0].size: expected 2 numbers of at least 0"),
         changed(
             "NoView", [](Json& j) { j["views"] = Json::array(); },
             "views: a document needs at least 1 view")),

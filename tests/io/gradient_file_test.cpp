@@ -157,6 +157,15 @@ void PrintTo(const BrokenCase& c, std::ostream* out) {
     *out << c.label;
 }
 
+TEST(GgrFileTest, SegmentsThatMeetWithinRoundingAreRead) {
+    for (const std::string& text :
+         {ggrText("0 0.2 0.4 0 0 0 1 1 1 1 1 0 0\n0.400005 0.7 1 0 0 0 1 1 1 1 1 0 0\n", 2),
+          ggrText("0 0.2 0.999995 0 0 0 1 1 1 1 1 0 0\n")}) {
+        const auto read = parseGgr(text, "rounded.ggr");
+        EXPECT_TRUE(read) << read.error().message;
+    }
+}
+
 class BrokenGgrTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenGgrTest, IsRefusedWithTheLine) {
@@ -188,6 +197,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 5: the segment does not start where the one before it ends"},
         BrokenCase{"short of 1", ggrText("0 0.2 0.9 0 0 0 1 1 1 1 1 0 0\n"),
                    "the last segment must end at 1"},
+        // Rounding in the sixth decimal is forgiven, not more.
+        BrokenCase{"small gap",
+                   ggrText("0 0.2 0.4 0 0 0 1 1 1 1 1 0 0\n0.40005 0.7 1 0 0 0 1 1 1 1 1 0 0\n", 2),
+                   "line 5: the segment does not start where the one before it ends"},
+        BrokenCase{"just short of 1", ggrText("0 0.2 0.99995 0 0 0 1 1 1 1 1 0 0\n"),
+                   "the last segment must end at 1"},
         BrokenCase{"blending", ggrText("0 0.5 1 0 0 0 1 1 1 1 1 7 0\n"), "unknown blending"},
         BrokenCase{"colouring", ggrText("0 0.5 1 0 0 0 1 1 1 1 1 0 2.5\n"), "unknown colouring"}));
 
@@ -213,7 +228,11 @@ TEST(ColorListTest, RefusesWhatIsNotAListOfAtLeastTwoColours) {
         EXPECT_THAT(gradient.error().message, HasSubstr(message)) << text;
     }
     std::string many = "#000000";
-    for (size_t i = 0; i < maxListedColors; ++i) many += ",#ffffff";
+    for (size_t i = 1; i < maxListedColors; ++i) many += ",#ffffff";
+    const auto most = gradientOfColorList(many);
+    ASSERT_TRUE(most) << "1000 colours are allowed: " << most.error().message;
+    EXPECT_EQ(most->stops.size(), 1000u);
+    many += ",#ffffff";
     EXPECT_THAT(gradientOfColorList(many).error().message, HasSubstr("more than 1000 colours"));
 }
 

@@ -153,14 +153,15 @@ Document richDocument() {
                    {{PaintFieldType::stroke, RgbColor{0, 0, 0}, {0.5f, 0.25f, 600}, {}},
                     {PaintFieldType::fill, fill, {1, 2, 3}, {2, std::nullopt}},
                     {PaintFieldType::fill, GrayColor{0.5f}, {}, {std::nullopt, 0.75f}},
-                    {PaintFieldType::fill, fill, {}, {15, 0.125f}}}};
+                    {PaintFieldType::fill, fill, {}, {15, 0.125f}},
+                    {PaintFieldType::fill, GrayColor{0.25f}, {}, {0, std::nullopt}}}};
     const ArtStyleHandle style = doc.addArtStyle(named).value();
     (void)doc.addArtStyle({std::nullopt, {}}).value();
     const ArtHandle star = doc.newStar(5, {5, 5}, 50, 20).value();
     EXPECT_TRUE(doc.applyArtStyle(star, style));
     EXPECT_TRUE(doc.setAttributes(star, allArtAttributes, lockedAttribute | hiddenAttribute));
     EXPECT_TRUE(doc.setOpacity(star, 0.4f));
-    EXPECT_TRUE(doc.setBlendMode(star, numberOf(BlendMode::hardLight)));
+    EXPECT_TRUE(doc.setBlendMode(star, numberOf(BlendMode::luminosity)));  // the last mode
     EXPECT_TRUE(doc.newSymbol(star));
     EXPECT_TRUE(doc.addView({{-20, 40}, 2.5f, 1024, 768}));
     return doc;
@@ -175,10 +176,11 @@ TEST(DocumentRoundTripTest, ReadDocumentHoldsWhatWasWritten) {
     ASSERT_EQ(back.artStyleCount(), 2u);
     const ArtStyle& style = *back.artStyle(back.artStyleAt(0).value());
     EXPECT_EQ(style.name, " Weftblend Style");
-    ASSERT_EQ(style.fields.size(), 4u);
+    ASSERT_EQ(style.fields.size(), 5u);
     EXPECT_EQ(style.fields[1].blend, (BlendEntries{2, std::nullopt}));
     EXPECT_EQ(style.fields[2].blend, (BlendEntries{std::nullopt, 0.75f}));
     EXPECT_EQ(style.fields[3].blend, (BlendEntries{15, 0.125f}));
+    EXPECT_EQ(style.fields[4].blend, (BlendEntries{0, std::nullopt}));  // a "Mode" of normal
     EXPECT_EQ(style.fields[0].placement, (FillPlacement{0.5f, 0.25f, 600}));
     EXPECT_EQ(back.artStyle(back.artStyleAt(1).value())->name, std::nullopt);
 
@@ -188,7 +190,7 @@ TEST(DocumentRoundTripTest, ReadDocumentHoldsWhatWasWritten) {
     EXPECT_TRUE(star.hidden);
     EXPECT_FALSE(star.selected);
     EXPECT_EQ(star.opacity, 0.4f);
-    EXPECT_EQ(star.blendMode, BlendMode::hardLight);
+    EXPECT_EQ(star.blendMode, BlendMode::luminosity);
     EXPECT_EQ(star.segments, doc.path(doc.artAt(3).value())->segments);
     EXPECT_EQ(back.symbol(back.symbolAt(0).value())->art, star);
     ASSERT_EQ(back.viewCount(), 2u);

@@ -72,21 +72,23 @@ TEST(FilterSuiteFailure, EndsStartupWithNoFilterCounted) {
     }
 }
 
-TEST(MenuUpdateFailure, EndsTheEffectsStartupAtOnce) {
-    PluginHost host;
-    host::PluginRecord& plugin = host.load(pluginPath(rampcraftCase().file));
-    host.session.faults().arm("AI Menu Suite.setAutoUpdate", kBadParameterCode);
-    EXPECT_EQ(host.session.startup(plugin), kBadParameterCode);
-    EXPECT_EQ(host.globals()->filterCount, 0);
-}
-
-TEST(MenuUpdateFailure, IsReportedAfterTheTextureFilterRegistered) {
-    PluginHost host;
-    host::PluginRecord& plugin = host.load(pluginPath(weftblendCase().file));
-    host.session.faults().arm("AI Menu Suite.setAutoUpdate", kBadParameterCode);
-    EXPECT_EQ(host.session.startup(plugin), kBadParameterCode);
-    EXPECT_EQ(host.globals()->filterCount, 1);
-    EXPECT_EQ(host.session.filtersOf(plugin.ref).size(), 1u);
+// A failed menu update ends the start-up of both filters: the effects filter at once, without
+// counting the filter it added; the texture filter after counting it.
+TEST(MenuUpdateFailure, EndsStartupWithTheFilterCountedOrNot) {
+    struct Case {
+        const DeliverableCase* deliverable;
+        int32_t counted;
+    };
+    for (const Case& c : {Case{&rampcraftCase(), 0}, Case{&weftblendCase(), 1}}) {
+        SCOPED_TRACE(c.deliverable->file);
+        PluginHost host;
+        host::PluginRecord& plugin = host.load(pluginPath(c.deliverable->file));
+        host.session.faults().arm("AI Menu Suite.setAutoUpdate", kBadParameterCode);
+        EXPECT_EQ(host.session.startup(plugin), kBadParameterCode);
+        ASSERT_NE(host.globals(), nullptr);
+        EXPECT_EQ(host.globals()->filterCount, c.counted);
+        EXPECT_EQ(host.session.filtersOf(plugin.ref).size(), 1u);
+    }
 }
 
 TEST(FilterTitles, SixtyFourCharactersRegisterWholeAndLongerAreCut) {

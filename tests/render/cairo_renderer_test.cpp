@@ -4,6 +4,11 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
 
 #include "host/render/cairo_renderer.h"
 #include "tests/support/box_path.h"
@@ -90,6 +95,22 @@ TEST_F(Render, AThickStrokeIsDrawnBeyondTheFill) {
     EXPECT_EQ(alone.at(1, 15), (std::array<int, 4>{0, 0, 255, 255}));
 }
 
+// SVG's miter limit of 4: a corner of about 23 degrees (a miter 5.1 times the stroke's half
+// width) is bevelled, so nothing is drawn a few units beyond its point.
+TEST_F(Render, ASharpCornerIsBevelledPastTheMiterLimit) {
+    doc::Path spike;
+    for (doc::Point p : {doc::Point{0, 0}, {100, 20}, {0, 40}}) {
+        spike.segments.push_back(doc::cornerSegment(p));
+    }
+    spike.closed = true;
+    spike.style.stroke = {true, doc::RgbColor{0, 0, 1}, 10};
+    ASSERT_TRUE(document.addPath(spike));
+    Picture picture = draw();  // artwork -5..105 by -5..45
+    EXPECT_EQ(picture.width(), 110);
+    EXPECT_EQ(picture.at(100, 25), (std::array<int, 4>{0, 0, 255, 255}));  // x 95: the stroke
+    EXPECT_EQ(picture.at(108, 25)[3], 0);  // x 103: a miter would reach it
+}
+
 TEST_F(Render, LinearGradientRunsFromItsOriginAlongItsLength) {
     doc::Gradient gradient{"g", doc::GradientType::linear,
                            {{0, 50, doc::RgbColor{0, 0, 0}}, {100, 50, doc::RgbColor{1, 1, 1}}}};
@@ -144,6 +165,84 @@ TEST_F(Render, TheObjectsBlendModeCompositesItOverWhatIsBelow) {
         EXPECT_EQ(draw().at(5, 5), c.expected) << "mode " << c.mode;
     }
 }
+
+// Each blend mode composites a violet (0.4, 0.2, 0.6) over an ochre (0.8, 0.6, 0.2), as an
+// object's own mode and as a paint field's "Mode"; the expected pixels are the compositing
+// formulas worked out by hand (to within rounding), and the PDF names the mode.
+struct BlendCase {
+    int32_t mode;
+    const char* pdfName;  // none for normal
+    std::array<int, 3> expected;
+};
+
+void PrintTo(const BlendCase& c, std::ostream* out) {
+    *out << c.mode;
+}
+
+struct BlendModeRender : Render, ::testing::WithParamInterface<BlendCase> {
+    static constexpr doc::RgbColor below{0.8f, 0.6f, 0.2f};
+    static constexpr doc::RgbColor above{0.4f, 0.2f, 0.6f};
+    void expectPixel(std::array<int, 4> actual, const char* route) {
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(actual[c], GetParam().expected[c], 2) << route << " channel " << c;
+        }
+        EXPECT_EQ(actual[3], 255) << route;
+    }
+};
+
+TEST_P(BlendModeRender, CompositesByItsFormulaInEveryOutput) {
+    ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, below)));
+    doc::Path top = filledBox(0, 0, 10, 10, above);
+    top.blendMode = *doc::blendModeNumbered(GetParam().mode);
+    ASSERT_TRUE(document.addPath(top));
+    expectPixel(draw().at(5, 5), "the object's mode");
+
+    std::string pdf;
+    ASSERT_EQ(renderDocument(document, file.replace_extension(".pdf"), Format::pdf, options),
+              std::nullopt);
+    std::ifstream in(file, std::ios::binary);
+    pdf.assign(std::istreambuf_iterator<char>(in), {});
+    std::set<std::string> modes;
+    const std::regex blend("/BM */([A-Za-z]+)");
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), blend); it != std::sregex_iterator();
+         ++it) {
+        if ((*it)[1] != "Normal") modes.insert((*it)[1]);
+    }
+    EXPECT_EQ(modes, GetParam().pdfName ? std::set<std::string>{GetParam().pdfName}
+                                        : std::set<std::string>{});
+    file.replace_extension(".png");
+
+    document = doc::Document(doc::ColorModel::rgb);
+    doc::ArtStyle style;
+    doc::PaintField over, under;
+    over.color = above;
+    over.blend.mode = GetParam().mode;
+    under.color = below;
+    style.fields = {over, under};  // top first
+    doc::Path styled = filledBox(0, 0, 10, 10, doc::GrayColor{0});
+    styled.artStyle = document.addArtStyle(style).value();
+    ASSERT_TRUE(document.addPath(styled));
+    expectPixel(draw().at(5, 5), "the field's mode");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BlendModeRender,
+    ::testing::Values(BlendCase{doc::numberOf(doc::BlendMode::normal), nullptr, {102, 51, 153}},
+                      BlendCase{doc::numberOf(doc::BlendMode::multiply), "Multiply", {82, 31, 31}},
+                      BlendCase{doc::numberOf(doc::BlendMode::screen), "Screen", {224, 173, 173}},
+                      BlendCase{doc::numberOf(doc::BlendMode::overlay), "Overlay", {194, 92, 61}},
+                      BlendCase{doc::numberOf(doc::BlendMode::softLight), "SoftLight", {196, 116, 64}},
+                      BlendCase{doc::numberOf(doc::BlendMode::hardLight), "HardLight", {163, 61, 92}},
+                      BlendCase{doc::numberOf(doc::BlendMode::colorDodge), "ColorDodge", {255, 191, 128}},
+                      BlendCase{doc::numberOf(doc::BlendMode::colorBurn), "ColorBurn", {128, 0, 0}},
+                      BlendCase{doc::numberOf(doc::BlendMode::darken), "Darken", {102, 51, 51}},
+                      BlendCase{doc::numberOf(doc::BlendMode::lighten), "Lighten", {204, 153, 153}},
+                      BlendCase{doc::numberOf(doc::BlendMode::difference), "Difference", {102, 102, 102}},
+                      BlendCase{doc::numberOf(doc::BlendMode::exclusion), "Exclusion", {143, 143, 143}},
+                      BlendCase{doc::numberOf(doc::BlendMode::hue), "Hue", {189, 123, 255}},
+                      BlendCase{doc::numberOf(doc::BlendMode::saturation), "Saturation", {188, 154, 86}},
+                      BlendCase{doc::numberOf(doc::BlendMode::color), "Color", {182, 131, 233}},
+                      BlendCase{doc::numberOf(doc::BlendMode::luminosity), "Luminosity", {112, 75, 0}}));
 
 TEST_F(Render, AGivenSizeFitsTheArtworkCentred) {
     ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, doc::RgbColor{1, 0, 0})));

@@ -121,5 +121,53 @@ TEST(PaintLayers, QuarterTurnsAreExact) {
     }
 }
 
+// Every colour kind as the pictures draw it: gray and tints are amounts of ink, process colours
+// subtract their inks and black.
+TEST(PaintLayers, EveryColourKindBecomesItsScreenColour) {
+    const struct {
+        const char* kind;
+        doc::Color color;
+        Rgba screen;
+    } cases[] = {
+        {"gray", doc::GrayColor{0.25f}, {0.75, 0.75, 0.75, 1}},
+        {"rgb", doc::RgbColor{0.2f, 0.4f, 0.6f}, {0.2, 0.4, 0.6, 1}},
+        {"cmyk", doc::CmykColor{0.2f, 0.4f, 0.6f, 0.5f}, {0.4, 0.3, 0.2, 1}},
+        {"black only", doc::CmykColor{0, 0, 0, 1}, {0, 0, 0, 1}},
+        {"custom", doc::CustomColor{"Ink", 0.3f}, {0.7, 0.7, 0.7, 1}},
+        {"none", doc::NoColor{}, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const Rgba screen = toSrgb(c.color);
+        EXPECT_NEAR(screen.r, c.screen.r, 1e-6);
+        EXPECT_NEAR(screen.g, c.screen.g, 1e-6);
+        EXPECT_NEAR(screen.b, c.screen.b, 1e-6);
+        EXPECT_EQ(screen.a, c.screen.a);
+    }
+}
+
+// The stops drawn: in ramp order, with the half-way colour at each midpoint other than 50, the
+// extreme midpoints 13 and 87 included.
+TEST(PaintLayers, MidpointsAddTheirHalfWayColour) {
+    const doc::Gradient gradient{"g", doc::GradientType::linear,
+                                 {{60, 87, doc::RgbColor{1, 1, 1}},
+                                  {20, 13, doc::RgbColor{0, 0, 0}},
+                                  {100, 50, doc::RgbColor{1, 0, 0}}}};
+    const std::vector<ColorStop> stops = renderStops(gradient);
+    const struct {
+        double offset;
+        Rgba color;
+    } expected[] = {{0.2, {0, 0, 0, 1}},       {0.252, {0.5, 0.5, 0.5, 1}}, {0.6, {1, 1, 1, 1}},
+                    {0.948, {1, 0.5, 0.5, 1}}, {1, {1, 0, 0, 1}}};
+    ASSERT_EQ(stops.size(), std::size(expected));
+    for (size_t i = 0; i < stops.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(stops[i].offset, expected[i].offset, 1e-6);
+        EXPECT_NEAR(stops[i].color.r, expected[i].color.r, 1e-9);
+        EXPECT_NEAR(stops[i].color.g, expected[i].color.g, 1e-9);
+        EXPECT_NEAR(stops[i].color.b, expected[i].color.b, 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace nql::paint

@@ -82,21 +82,27 @@ struct Pixels {
     bool ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
 };
 
-// The mean difference of all channels, as a fraction of the full range.
-inline double meanDifference(const Pixels& a, const Pixels& b) {
-    const int width = cairo_image_surface_get_width(a.surface);
+// The mean difference of all channels over the columns [left, right), as a fraction of the full
+// range.
+inline double meanDifference(const Pixels& a, const Pixels& b, int left, int right) {
     const int height = cairo_image_surface_get_height(a.surface);
-    EXPECT_EQ(width, cairo_image_surface_get_width(b.surface));
-    EXPECT_EQ(height, cairo_image_surface_get_height(b.surface));
     double total = 0;
     for (int y = 0; y < height; ++y) {
         const auto* rowA =
             cairo_image_surface_get_data(a.surface) + y * cairo_image_surface_get_stride(a.surface);
         const auto* rowB =
             cairo_image_surface_get_data(b.surface) + y * cairo_image_surface_get_stride(b.surface);
-        for (int x = 0; x < width * 4; ++x) total += std::abs(rowA[x] - rowB[x]);
+        for (int x = left * 4; x < right * 4; ++x) total += std::abs(rowA[x] - rowB[x]);
     }
-    return total / (255.0 * width * height * 4);
+    return total / (255.0 * (right - left) * height * 4);
+}
+
+// The same over the whole picture.
+inline double meanDifference(const Pixels& a, const Pixels& b) {
+    const int width = cairo_image_surface_get_width(a.surface);
+    EXPECT_EQ(width, cairo_image_surface_get_width(b.surface));
+    EXPECT_EQ(cairo_image_surface_get_height(a.surface), cairo_image_surface_get_height(b.surface));
+    return meanDifference(a, b, 0, width);
 }
 
 }  // namespace nql::testing

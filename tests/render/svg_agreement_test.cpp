@@ -6,16 +6,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <string>
+#include <utility>
 
 #include "host/io/svg_export.h"
 #include "host/render/cairo_renderer.h"
 #include "tests/render/picture_difference.h"
+#include "tests/support/box_path.h"
 #include "tests/support/temp_folder.h"
 
 namespace nql::render {
 namespace {
 
 using nql::testing::everyModeDocument;
+using nql::testing::filledBox;
 using nql::testing::meanDifference;
 using nql::testing::Pixels;
 
@@ -35,7 +40,16 @@ TEST(SvgAgreement, CairoAndLibrsvgDrawTheSamePicture) {
 
     const Pixels ours(folder / "cairo.png"), theirs(folder / "rsvg.png");
     ASSERT_TRUE(ours.ok() && theirs.ok());
-    EXPECT_LT(meanDifference(ours, theirs), 0.02);
+    const int width = cairo_image_surface_get_width(ours.surface);
+    ASSERT_EQ(width, cairo_image_surface_get_width(theirs.surface));
+    ASSERT_EQ(cairo_image_surface_get_height(ours.surface),
+              cairo_image_surface_get_height(theirs.surface));
+    // Mode by mode, so that one mode drawn wrong is not lost in the mean of sixteen.
+    const int margin = (width - 16 * 30) / 2;
+    for (int32_t mode = 0; mode < 16; ++mode) {
+        const int left = margin + mode * 30;
+        EXPECT_LT(meanDifference(ours, theirs, left, left + 30), 0.005) << "mode " << mode;
+    }
 }
 
 TEST(SvgExport, EscapesDocumentTextsAndIsWellFormed) {
@@ -68,6 +82,45 @@ TEST(SvgExport, WritesOneDefinitionPerGradientAndPlacement) {
     EXPECT_EQ(count("fill=\"url(#gradient-2)\""), 1u);
     EXPECT_EQ(count("id=\"gradient-1\""), 1u);
     EXPECT_EQ(count("id=\"gradient-2\""), 1u);
+}
+
+// Colours are written to the nearest 8-bit step, and an object's opacity whenever it is below 1.
+TEST(SvgExport, WritesColoursAndOpacitiesAsTheyAre) {
+    doc::Document document(doc::ColorModel::rgb);
+    doc::Path red = filledBox(0, 0, 10, 10, doc::RgbColor{1, 0.2f, 0});
+    red.opacity = 0.995f;
+    ASSERT_TRUE(document.addPath(red));
+    ASSERT_TRUE(document.addPath(filledBox(20, 0, 30, 10, doc::GrayColor{0.75f})));  // 25% light
+    const std::string svg = io::formatSvg(document);
+    EXPECT_NE(svg.find("fill=\"#ff3300\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("fill=\"#404040\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("opacity=\"0.995\""), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("opacity=\"1\""), std::string::npos) << svg;
+}
+
+// Artwork y grows upwards and the picture's downwards: the one group around the artwork turns
+// it over, so the artwork's top left corner lands on the picture's, a margin in.
+TEST(SvgExport, TurnsTheArtworkOverIntoThePicture) {
+    doc::Document document(doc::ColorModel::rgb);
+    ASSERT_TRUE(document.addPath(filledBox(10, 20, 30, 50, doc::RgbColor{1, 0, 0})));
+    for (const float margin : {0.0f, 5.0f}) {
+        SCOPED_TRACE(margin);
+        const std::string svg = io::formatSvg(document, {margin});
+        std::smatch size, flip;
+        const std::regex sizeText(R"re(width="([^"]+)" height="([^"]+)")re");
+        ASSERT_TRUE(std::regex_search(svg, size, sizeText));
+        EXPECT_EQ(std::stod(size[1]), 20 + 2 * margin);
+        EXPECT_EQ(std::stod(size[2]), 30 + 2 * margin);
+        const std::regex flipText(R"re(<g transform="matrix\(([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+)\)">)re");
+        ASSERT_TRUE(std::regex_search(svg, flip, flipText));
+        double m[6];
+        for (int i = 0; i < 6; ++i) m[i] = std::stod(flip[i + 1]);
+        auto picture = [&](double x, double y) {
+            return std::pair{m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]};
+        };
+        EXPECT_EQ(picture(10, 50), (std::pair<double, double>{margin, margin}));  // top left
+        EXPECT_EQ(picture(30, 20), (std::pair<double, double>{20 + margin, 30 + margin}));
+    }
 }
 
 }  // namespace

@@ -88,6 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{"RGB(300, -5, 0)", Rgba{1, 0, 0, 1}},
                       ColorCase{"hsl(120, 100%, 50%)", Rgba{0, 1, 0, 1}},
                       ColorCase{"hsl(240deg 100% 25%)", Rgba{0, 0, 0.5, 1}},
+                      // Hues in each sixth of the circle, light above a half, and an alpha.
+                      ColorCase{"hsl(30, 100%, 50%)", Rgba{1, 0.5, 0, 1}},
+                      ColorCase{"hsl(210, 100%, 50%)", Rgba{0, 0.5, 1, 1}},
+                      ColorCase{"hsl(180, 100%, 50%)", Rgba{0, 1, 1, 1}},
+                      ColorCase{"hsl(0, 100%, 75%)", Rgba{1, 0.5, 0.5, 1}},
+                      ColorCase{"hsl(120, 50%, 40%)", Rgba{0.2, 0.6, 0.2, 1}},
+                      ColorCase{"hsl(-120, 100%, 50%)", Rgba{0, 0, 1, 1}},
+                      ColorCase{"hsl(0, 0%, 40%)", Rgba{0.4, 0.4, 0.4, 1}},
+                      ColorCase{"HSLA(120, 100%, 50%, 0.5)", Rgba{0, 1, 0, 0.5}},
+                      ColorCase{"rgba(100%, 0%, 0%, 20%)", Rgba{1, 0, 0, 0.2}},
+                      ColorCase{"rgb(0,0,0,0,0)", std::nullopt},
                       ColorCase{"rebeccapurple", Rgba{0x66 / 255.0, 0x33 / 255.0, 0x99 / 255.0, 1}},
                       ColorCase{"  SteelBlue ", Rgba{0x46 / 255.0, 0x82 / 255.0, 0xb4 / 255.0, 1}},
                       ColorCase{"grey", Rgba{128 / 255.0, 128 / 255.0, 128 / 255.0, 1}},
@@ -127,6 +138,12 @@ TEST(LengthTest, CountsUnitsInUserUnits) {
     EXPECT_NEAR(*parseLength("25.4mm", 0), 96, 1e-9);
     EXPECT_NEAR(*parseLength("72pt", 0), 96, 1e-9);
     EXPECT_NEAR(*parseLength("50%", 300), 150, 1e-9);
+    EXPECT_NEAR(*parseLength("6pc", 0), 96, 1e-9);  // a pica is 12 points
+    EXPECT_NEAR(*parseLength("2.54cm", 0), 96, 1e-9);
+    EXPECT_NEAR(*parseLength("1.5em", 0), 24, 1e-9);  // of the 16-unit default font
+    EXPECT_NEAR(*parseLength("3ex", 0), 24, 1e-9);    // half an em
+    EXPECT_NEAR(*parseLength("-0.5in", 0), -48, 1e-9);
+    EXPECT_EQ(parseLength("12px \t", 0), 12);
     EXPECT_FALSE(parseLength("12 px", 0));
     EXPECT_FALSE(parseLength("12furlongs", 0));
     EXPECT_FALSE(parseLength("px", 0));

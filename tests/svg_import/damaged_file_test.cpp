@@ -12,6 +12,7 @@ namespace nql::io {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using testing::fixturePath;
 using ::testing::HasSubstr;
 using testing::importFixture;
@@ -105,6 +106,42 @@ TEST(DamagedFileTest, AbsurdNestingIsCutAtTheDepthLimit) {
     ASSERT_TRUE(read) << read.error().message;
     EXPECT_EQ(read->document.artCount(), 1u);
     EXPECT_THAT(read->warnings, Contains(HasSubstr("nested more than 256 deep are skipped")));
+}
+
+// The children of the svg element are the first level: a shape inside 255 groups is at the 256th.
+TEST(DamagedFileTest, TheLastLevelOfNestingIsReadAndTheNextIsNot) {
+    for (const size_t groups : {size_t{255}, size_t{256}}) {
+        SCOPED_TRACE(groups);
+        const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\">" +
+                                repeated("<g>", groups) + "<rect width=\"1\" height=\"1\"/>" +
+                                repeated("</g>", groups) + "</svg>";
+        auto read = parseSvgDocument(svg, "deep.svg");
+        ASSERT_TRUE(read) << read.error().message;
+        const bool within = groups == 255;
+        EXPECT_EQ(read->document.artCount(), within ? 1u : 0u);
+        EXPECT_EQ(read->warnings.size(), within ? 0u : 1u) << testing::joined(read->warnings);
+    }
+}
+
+// A gradient's first 10,000 stops are read; a 10,001st is left out with a warning.
+TEST(DamagedFileTest, StopsPastTheLimitAreLeftOut) {
+    for (const size_t count : {size_t{10000}, size_t{10001}}) {
+        SCOPED_TRACE(count);
+        std::string stops;
+        for (size_t i = 0; i < count; ++i) {
+            stops += "<stop offset=\"" + std::to_string(i / double(count)) + "\"/>";
+        }
+        auto read = parseFirstSvgGradient(
+            "<svg><linearGradient id=\"g\">" + stops + "</linearGradient></svg>", "stops.svg");
+        ASSERT_TRUE(read) << read.error().message;
+        EXPECT_EQ(read->gradient.stops.size(), 10000u);
+        if (count == 10000) {
+            EXPECT_THAT(read->warnings, ::testing::IsEmpty()) << testing::joined(read->warnings);
+        } else {
+            EXPECT_THAT(read->warnings,
+                        ElementsAre(HasSubstr("only the first 10000 stops are read")));
+        }
+    }
 }
 
 TEST(DamagedFileTest, TooManyElementsAreRefusedBeforeParsing) {

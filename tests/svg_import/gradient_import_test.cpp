@@ -113,6 +113,22 @@ TEST_F(GradientImportTest, TheFirstGradientFillIsTheCurrentFill) {
     EXPECT_EQ(*current, fillOf(*paths_[0]));
 }
 
+// In user space a percentage counts against its own axis of the viewport: 25% across a 200 wide
+// viewport is 50, 25% down a 100 high one is 25 (artwork y 75).
+TEST(GradientPlacementTest, UserSpacePercentagesCountAgainstTheirOwnAxis) {
+    const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">
+        <radialGradient id="g" gradientUnits="userSpaceOnUse" cx="25%" cy="25%" r="10">
+          <stop offset="0" stop-color="red"/><stop offset="1" stop-color="blue"/>
+        </radialGradient>
+        <rect width="200" height="100" fill="url(#g)"/></svg>)svg";
+    auto read = parseSvgDocument(svg, "axes.svg");
+    ASSERT_TRUE(read) << read.error().message;
+    const doc::GradientFill& fill = fillOf(*pathsOf(read->document).at(0));
+    EXPECT_NEAR(fill.origin.x, 50, 1e-4);
+    EXPECT_NEAR(fill.origin.y, 75, 1e-4);
+    EXPECT_NEAR(fill.length, 10, 1e-4);
+}
+
 TEST(GradientStopsTest, AMixedStopBetweenTwoIsTheirMidpoint) {
     // Stop 2 is the even mix of its neighbours a quarter of the way along: the midpoint nql
     // writes as a stop. Stop 4 sits half way, which linear mixing gives anyway: a real stop.

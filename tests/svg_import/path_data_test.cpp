@@ -200,6 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PathDataTest, StopsAtTheAnchorLimit) {
     std::string data = "M0 0";
     for (int i = 0; i < 100; ++i) data += " L" + std::to_string(i) + " 1";
+    const PathData exact = parsePathData("M0 0 L1 0 L2 0 L3 0 L4 0 L5 0 L6 0 L7 0 L8 0 L9 0", 10);
+    EXPECT_FALSE(exact.error) << "ten anchors are within a limit of ten";
+    EXPECT_EQ(exact.subpaths.at(0).anchors.size(), 10u);
     const PathData read = parsePathData(data, 10);
     ASSERT_TRUE(read.error);
     EXPECT_THAT(*read.error, ::testing::HasSubstr("more than 10 anchors"));

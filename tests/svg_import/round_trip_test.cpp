@@ -179,6 +179,49 @@ TEST(RoundTripTest, PathsComeBackAtTheirOwnCoordinates) {
     EXPECT_EQ(paths[4]->opacity, 0.75f);
 }
 
+// Every blend mode is written by its CSS name, as an object's mode and as a field's, and read back
+// as the same mode, the last one included.
+TEST(RoundTripTest, EveryBlendModeComesBackByName) {
+    const char* const names[] = {"normal",      "multiply",   "screen",     "overlay",
+                                 "soft-light",  "hard-light", "color-dodge", "color-burn",
+                                 "darken",      "lighten",    "difference", "exclusion",
+                                 "hue",         "saturation", "color",      "luminosity"};
+    for (int32_t mode = 0; mode < doc::blendModeCount; ++mode) {
+        SCOPED_TRACE(names[mode]);
+        doc::Document original(doc::ColorModel::rgb);
+        doc::Path own = nql::testing::filledBox(0, 0, 10, 10, doc::RgbColor{1, 0, 0});
+        own.blendMode = *doc::blendModeNumbered(mode);
+        ASSERT_TRUE(original.addPath(own));
+        doc::ArtStyle style;
+        doc::PaintField field;
+        field.color = doc::RgbColor{0, 0, 1};
+        field.blend.mode = mode;
+        style.fields = {field};
+        doc::Path styled = nql::testing::boxPath(20, 0, 30, 10);
+        styled.artStyle = original.addArtStyle(style).value();
+        ASSERT_TRUE(original.addPath(styled));
+
+        const std::string svg = drawnSvg(original);
+        const std::string written = "mix-blend-mode:" + std::string(names[mode]) + "\"";
+        const size_t count = [&] {
+            size_t n = 0;
+            for (size_t at = svg.find("mix-blend-mode:"); at != std::string::npos;
+                 at = svg.find("mix-blend-mode:", at + 1)) {
+                EXPECT_EQ(svg.compare(at, written.size(), written), 0) << svg.substr(at, 30);
+                ++n;
+            }
+            return n;
+        }();
+        EXPECT_EQ(count, mode == 0 ? 0u : 2u) << svg;
+        auto read = parseSvgDocument(svg, "modes.svg");
+        ASSERT_TRUE(read) << read.error().message;
+        const auto paths = testing::pathsOf(read->document);
+        ASSERT_EQ(paths.size(), 2u) << testing::joined(read->warnings);
+        EXPECT_EQ(doc::numberOf(paths[0]->blendMode), mode);
+        EXPECT_EQ(doc::numberOf(paths[1]->blendMode), mode);
+    }
+}
+
 // Hidden art is kept in the file, hidden, and leaves the picture's box to what shows.
 TEST(RoundTripTest, HiddenArtComesBackHidden) {
     doc::Document original = doc::makeDefaultDocument();

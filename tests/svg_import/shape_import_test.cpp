@@ -76,6 +76,27 @@ TEST(ShapeImportTest, RoundedCornersAreQuarterEllipses) {
     EXPECT_EQ(rounded.segments[2].p, (doc::Point{90, 85}));
 }
 
+// A rectangle's radii are at most half its sides, and a missing one takes the other; so does an
+// ellipse's.
+TEST(ShapeImportTest, MissingRadiiTakeTheOtherAndRectangleRadiiStopAtHalfTheSide) {
+    const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+        <rect width="20" height="40" rx="15"/><ellipse cx="50" cy="50" rx="5"/></svg>)svg";
+    auto read = parseSvgDocument(svg, "radii.svg");
+    ASSERT_TRUE(read) << read.error().message;
+    const auto paths = pathsOf(read->document);
+    ASSERT_EQ(paths.size(), 2u) << testing::joined(read->warnings);
+    // The top edge starts half the width in (rx 15 limited to 10); the right edge 15 down.
+    EXPECT_EQ(paths[0]->segments.at(0).p, (doc::Point{10, 100}));
+    bool reachesRightEdgeAt85 = false;
+    for (const doc::Segment& s : paths[0]->segments) reachesRightEdgeAt85 |= s.p == doc::Point{20, 85};
+    EXPECT_TRUE(reachesRightEdgeAt85);
+    const paint::Box circle = paint::boundsOf(*paths[1]);
+    EXPECT_NEAR(circle.left, 45, 1e-4);
+    EXPECT_NEAR(circle.right, 55, 1e-4);
+    EXPECT_NEAR(circle.bottom, 45, 1e-4);
+    EXPECT_NEAR(circle.top, 55, 1e-4);
+}
+
 TEST(ShapeImportTest, GroupsPassOnTheirTransformAndStyle) {
     const SvgImport read = importFixture("groups.svg");
     const auto paths = pathsOf(read.document);
@@ -124,6 +145,26 @@ TEST(ShapeImportTest, PaintsColoursOpacitiesAndFallbacks) {
     EXPECT_EQ(paths[4]->style.fill.color, rgb(0, 1, 0)) << "the fallback of a missing reference";
     EXPECT_THAT(read.warnings, Contains(HasSubstr("url(#nowhere) names no element")));
     EXPECT_THAT(read.warnings, Contains(HasSubstr("fills with <pattern> are not imported")));
+}
+
+// An opacity is a number or a percentage, limited to 0..1.
+TEST(ShapeImportTest, OpacitiesAreNumbersOrPercentagesWithinZeroAndOne) {
+    const struct {
+        const char* attribute;
+        float opacity;
+    } cases[] = {{"fill-opacity=\"0.25\"", 0.25f}, {"fill-opacity=\"40%\"", 0.4f},
+                 {"style=\"fill-opacity: 75% \"", 0.75f}, {"fill-opacity=\"150%\"", 1},
+                 {"fill-opacity=\"-0.5\"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        const std::string svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect ") +
+                                c.attribute + " width=\"10\" height=\"10\" fill=\"red\"/></svg>";
+        auto read = parseSvgDocument(svg, "opacity.svg");
+        ASSERT_TRUE(read) << read.error().message;
+        const auto paths = pathsOf(read->document);
+        ASSERT_EQ(paths.size(), 1u) << testing::joined(read->warnings);
+        EXPECT_NEAR(paths[0]->opacity, c.opacity, 1e-6f);
+    }
 }
 
 TEST(ShapeImportTest, SelectsOnlyTheNamedElementsAndTheirDescendants) {

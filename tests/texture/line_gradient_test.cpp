@@ -96,6 +96,27 @@ TEST(LinePositions, NoCreateChanceLeavesTheTwoEndStopsUntouched) {
     EXPECT_EQ(line1.stops[1].color, kBlue.color);
 }
 
+// The chance lets a stop or pass through when the draw is at most the chance: a draw equal to
+// it is let through, at an end stop as at a pass.
+TEST(LinePositions, ADrawEqualToTheChanceIsLetThrough) {
+    TextureSession rig(doc::ColorModel::gray, {grayStop(0, 0.2f), grayStop(100, 0.8f)});
+    TextureParams& p = rig.params();
+    p.randomCreate1 = 50;
+    p.stopJitter1 = 20;
+    p.lines1 = 2;
+    keepGradient2Minimal(p);
+    // Each end stop: the chance, a sign to add, a half of 0.2. Then the one pass and its two
+    // stops' jitter (none).
+    std::vector<float> draws = {0.5f, 0.25f, 0.5f, 0.5f, 0.25f, 0.5f, 0.5f, 0.25f, 0, 0.25f, 0};
+    append(draws, lineDraws(1, 0));
+    rig.go(draws);
+
+    const doc::Gradient& line1 = rig.gradientOf(rig.gradient1Field());
+    ASSERT_EQ(line1.stops.size(), 4u) << "the pass was dropped";
+    EXPECT_NEAR(std::get<doc::GrayColor>(line1.stops[0].color).gray, 0.3f, 1e-6f);
+    EXPECT_NEAR(std::get<doc::GrayColor>(line1.stops[3].color).gray, 0.9f, 1e-6f);
+}
+
 // Positions P0..P11 of twelve stops at zoom 1: which passes (1..5) made their pair.
 std::vector<float> rampsOfPasses(const std::set<int>& madePasses) {
     const float step = 100.0f / 11.0f;
@@ -187,6 +208,36 @@ TEST(EveryNthOverlay, GradientOneCountsMadePassesAndGradientTwoEveryPass) {
     }
 }
 
+// " Link 2 to 1 Increment" adds gradient 1's period to gradient 2's before each repeat and takes
+// gradient 1's overlay: periods 1 + 1 = 2, then 3.
+TEST(EveryNthOverlay, TheIncrementLinkAddsThePeriodRepeatByRepeat) {
+    TextureSession rig(doc::ColorModel::rgb, {kRed, kBlue});
+    TextureParams& p = rig.params();
+    p.link = 3;
+    p.overlay1 = 3;  // " Gray"
+    p.overlay2 = 0;
+    p.overlay1ParamA = p.overlay2ParamA = 1;
+    p.fillRepeats = 2;
+    std::vector<float> draws = lineDraws(3, 5);
+    for (int gradient = 0; gradient < 2; ++gradient) append(draws, lineDraws(3, 5));
+    rig.go(draws);
+
+    const doc::Color overlay = doc::RgbColor{0.5f, 0.5f, 0.5f};
+    const std::vector<std::vector<bool>> overlaid = {{true, false, true, false, true},
+                                                     {true, false, false, true, false}};
+    const auto fills = rig.gradient2Fields();
+    ASSERT_EQ(fills.size(), 2u);
+    for (size_t repeat = 0; repeat < 2; ++repeat) {
+        const doc::Gradient& gradient = rig.gradientOf(*fills[repeat]);
+        ASSERT_EQ(gradient.stops.size(), 12u);
+        for (size_t pass = 0; pass < 5; ++pass) {
+            EXPECT_EQ(gradient.stops[1 + 2 * pass].color,
+                      overlaid[repeat][pass] ? overlay : kBlue.color)
+                << "repeat " << repeat << " pass " << pass;
+        }
+    }
+}
+
 TEST(Fade, ClearsTheStopAtTheCentreInEveryColourKind) {
     struct Case {
         const char* name;
@@ -241,7 +292,8 @@ TEST(Jitter, MovesEachChannelBySignAndAmountAndKeepsItInRange) {
     keepGradient2Minimal(p);
     // Stop 0: red up by 0.2 x 0.5, green up past 1, blue down past 0 (sign draws above 0.5).
     std::vector<float> draws = {0.5f, 0.5f, 0.5f, 0.1f, 1.0f, 0.9f, 0.5f};
-    append(draws, {0.5f, 0.25f, 0, 0.25f, 0, 0.25f, 0});
+    // Stop 1 (blue): red up to just above 0, blue down to just below 1, both kept.
+    append(draws, {0.5f, 0.25f, 0.025f, 0.25f, 0, 0.9f, 0.025f});
     append(draws, lineDraws(3, 0));
     rig.go(draws);
 
@@ -250,6 +302,10 @@ TEST(Jitter, MovesEachChannelBySignAndAmountAndKeepsItInRange) {
     EXPECT_NEAR(first[0], 0.6f, 1e-6f);
     EXPECT_EQ(first[1], 1.0f);
     EXPECT_EQ(first[2], 0.0f);
+    const std::vector<float> last = channelsOf(line1.stops[1].color);
+    EXPECT_NEAR(last[0], 0.005f, 1e-6f);
+    EXPECT_EQ(last[1], 0.0f);
+    EXPECT_NEAR(last[2], 0.995f, 1e-6f);
 }
 
 TEST(SourceCopy, CopiesEveryStopJitteringTheInnerOnes) {

@@ -18,22 +18,42 @@ std::vector<float> twoStopDraws(int gradients) {
     return std::vector<float>(2 * gradients, 0.5f);
 }
 
-TEST(GradientLink, MovesTheAngleOfEveryRepeat) {
+// What gradient 2's fill of one repeat is placed by: the fill's angles and hilite, and the
+// field's origin and length (beyond the shape's own length). Gradient 1 is set to angle 30,
+// hilite 20 and 10%, origin 5% and 7%, length 40%; gradient 2 to 90, 50 and 30%, 11% and 13%, 70%.
+struct Placed {
+    float angle, hiliteAngle, hiliteLength, originX, originY, length;
+};
+
+TEST(GradientLink, MovesEveryPlacementOfEveryRepeat) {
     struct Case {
         const char* name;
         int32_t link;
-        float angle1, angle2;
-        std::vector<float> angles;
+        std::vector<Placed> repeats;
     };
+    const Placed own{90, 50, 0.3f, 0.11f, 0.13f, 0.7f}, copied{30, 20, 0.1f, 0.05f, 0.07f, 0.4f};
     const Case cases[] = {
-        {"no link", 0, 30, 90, {90, 90, 90}},
-        {"link 2 to 1", 1, 30, 90, {30, 30}},
-        {"perpendicular", 2, 30, 90, {120, 120}},
-        {"increment", 3, 10, 5, {15, 25, 35}},
-        {"50%", 4, 30, 90, {15, 15}},  // with four positions in gradient 1, see below
-        {"increased 2: factors 1, 1, 2, 6", 5, 30, 10, {10, 10, 20, 60}},
-        {"angle factor: 2, 1, 2, 3", 6, 15, 90, {30, 15, 30, 45}},
-        {"unknown link", 7, 30, 90, {90, 90}},
+        {"no link", 0, {own, own, own}},
+        {"link 2 to 1", 1, {copied, copied, copied}},
+        {"perpendicular keeps its origin", 2,
+         {{120, 20, 0.1f, 0.11f, 0.13f, 0.4f}, {120, 20, 0.1f, 0.11f, 0.13f, 0.4f}}},
+        {"increment adds up, length copied", 3,
+         {{120, 70, 0.4f, 0.16f, 0.2f, 0.4f},
+          {150, 90, 0.5f, 0.21f, 0.27f, 0.4f},
+          {180, 110, 0.6f, 0.26f, 0.34f, 0.4f}}},
+        {"50% halves all but the origin", 4,
+         {{15, 10, 0.05f, 0.11f, 0.13f, 0.2f}, {15, 10, 0.05f, 0.11f, 0.13f, 0.2f}}},
+        {"increased 2: factors 1, 1, 2, 6", 5,
+         {own,
+          {90, 50, 0.1f, 0.11f, 0.13f, 0.7f},
+          {180, 100, 0.2f, 0.11f, 0.13f, 1.4f},
+          {540, 300, 0.3f, 0.11f, 0.13f, 4.2f}}},
+        {"angle factor: 2, 1, 2, 3", 6,
+         {{60, 40, 0.3f, 0.11f, 0.13f, 0.7f},
+          {30, 20, 0.3f, 0.11f, 0.13f, 0.7f},
+          {60, 40, 0.3f, 0.11f, 0.13f, 0.7f},
+          {90, 60, 0.3f, 0.11f, 0.13f, 0.7f}}},
+        {"unknown link", 7, {own, own}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -41,9 +61,11 @@ TEST(GradientLink, MovesTheAngleOfEveryRepeat) {
         TextureParams& p = rig.params();
         useTwoStopGradients(p);
         p.link = c.link;
-        p.angle1 = c.angle1;
-        p.angle2 = c.angle2;
-        p.fillRepeats = static_cast<int32_t>(c.angles.size());
+        p.angle1 = 30, p.hiliteAngle1 = 20, p.hiliteAmount1 = 10;
+        p.originX1 = 5, p.originY1 = 7, p.length1 = 40;
+        p.angle2 = 90, p.hiliteAngle2 = 50, p.hiliteAmount2 = 30;
+        p.originX2 = 11, p.originY2 = 13, p.length2 = 70;
+        p.fillRepeats = static_cast<int32_t>(c.repeats.size());
         std::vector<float> draws = twoStopDraws(1 + p.fillRepeats);
         // Halving gradient 1's two positions would leave gradient 2 one: give it four.
         if (c.link == 4) {
@@ -53,29 +75,22 @@ TEST(GradientLink, MovesTheAngleOfEveryRepeat) {
         // Links 1, 2 and 4 also copy or halve the create chance of gradient 1 (0): no change.
         rig.go(draws);
 
-        EXPECT_EQ(rig.gradientFillOf(rig.gradient1Field()).angle, c.angle1);
+        const doc::PaintField& one = rig.gradient1Field();
+        EXPECT_EQ(rig.gradientFillOf(one).angle, 30);
+        const float shapeLength = one.placement.length - 0.4f;
         const auto fills = rig.gradient2Fields();
-        ASSERT_EQ(fills.size(), c.angles.size());
+        ASSERT_EQ(fills.size(), c.repeats.size());
         for (size_t i = 0; i < fills.size(); ++i) {
-            EXPECT_FLOAT_EQ(rig.gradientFillOf(*fills[i]).angle, c.angles[i]) << "repeat " << i;
+            SCOPED_TRACE("repeat " + std::to_string(i));
+            const Placed& e = c.repeats[i];
+            const doc::GradientFill& fill = rig.gradientFillOf(*fills[i]);
+            EXPECT_NEAR(fill.angle, e.angle, 1e-3f);
+            EXPECT_NEAR(fill.hiliteAngle, e.hiliteAngle, 1e-3f);
+            EXPECT_NEAR(fill.hiliteLength, e.hiliteLength, 1e-5f);
+            EXPECT_NEAR(fills[i]->placement.originX, e.originX, 1e-5f);
+            EXPECT_NEAR(fills[i]->placement.originY, e.originY, 1e-5f);
+            EXPECT_NEAR(fills[i]->placement.length - shapeLength, e.length, 1e-4f);
         }
-    }
-}
-
-TEST(GradientLink, IncreasedTwoTakesTheHiliteAmountFromGradientOne) {
-    TextureSession rig(doc::ColorModel::gray, kSource);
-    TextureParams& p = rig.params();
-    useTwoStopGradients(p);
-    p.link = 5;
-    p.hiliteAmount1 = 10;
-    p.hiliteAmount2 = 30;
-    p.fillRepeats = 4;
-    rig.go(twoStopDraws(5));
-    const float expected[] = {0.3f, 0.1f, 0.2f, 0.3f};
-    const auto fills = rig.gradient2Fields();
-    ASSERT_EQ(fills.size(), 4u);
-    for (size_t i = 0; i < 4; ++i) {
-        EXPECT_FLOAT_EQ(rig.gradientFillOf(*fills[i]).hiliteLength, expected[i]) << "repeat " << i;
     }
 }
 
@@ -92,6 +107,28 @@ TEST(GradientLink, CopiesTheStopRangeStartButNotItsEnd) {
     ASSERT_EQ(line2.stops.size(), 2u);
     EXPECT_EQ(line2.stops[0].rampPoint, 10);
     EXPECT_EQ(line2.stops[1].rampPoint, 50);
+}
+
+// Linked, gradient 2 also jitters its end stops as gradient 1 does: a chance draw, then a sign
+// and an amount for the one gray channel, at each end.
+TEST(GradientLink, CopiesTheStopJitter) {
+    TextureSession rig(doc::ColorModel::gray, kSource);
+    TextureParams& p = rig.params();
+    useTwoStopGradients(p);
+    p.link = 1;
+    p.randomCreate1 = 100;
+    p.stopJitter1 = 20;
+    p.stopJitter2 = 0;
+    // At each end: let through, add (0.25 is at most a half), a half of 0.2.
+    std::vector<float> draws = lineDraws(1, 0, 0.5f, 0.25f, 0.5f);
+    append(draws, lineDraws(1, 0, 0.5f, 0.25f, 0.5f));
+    rig.go(draws);
+    for (const doc::PaintField* field : {&rig.gradient1Field(), rig.gradient2Fields().at(0)}) {
+        const doc::Gradient& line = rig.gradientOf(*field);
+        ASSERT_EQ(line.stops.size(), 2u);
+        EXPECT_NEAR(std::get<doc::GrayColor>(line.stops[0].color).gray, 0.2f, 1e-6f);
+        EXPECT_NEAR(std::get<doc::GrayColor>(line.stops[1].color).gray, 1.0f, 1e-6f);
+    }
 }
 
 TEST(GradientLink, HalfTheStopsUseTheSpacingOfTheHalvedCount) {
@@ -131,7 +168,8 @@ TEST(FillCombine, InterpolatesEachGradientTwoFillFromGradientOne) {
         int32_t combine;
         float angle;  // gradient 1 at 0 degrees, gradient 2 at 90
     };
-    const Case cases[] = {{0, 90}, {1, 9}, {3, 45}, {5, 81}, {6, 9}, {10, 81}, {11, 90}};
+    const Case cases[] = {{-1, 90}, {0, 90}, {1, 9},  {2, 27},  {3, 45},  {4, 63}, {5, 81},
+                          {6, 9},   {7, 27}, {8, 45}, {9, 63}, {10, 81}, {11, 90}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.combine);
         TextureSession rig(doc::ColorModel::gray, kSource);

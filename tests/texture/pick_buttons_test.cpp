@@ -3,6 +3,7 @@
 // read-back of the page refresh that follows every tracking event.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -66,54 +67,53 @@ TEST(PickLines, CountsWholeFifteenPointStepsAndTheRefreshReadsBackWhatTheControl
 
 TEST(PickButtons, EachSetsItsOwnFieldFromThePickedPoint) {
     const float x = 130, y = 250;
-    // The host's point angle from the picked point to the view's centre, in degrees.
-    const float angle =
-        std::atan2(kCentre.y - y, kCentre.x - x) * (180.0f / std::numbers::pi_v<float>);
+    // The angle from the picked point to the view's centre, (-80, -230) away: in the third
+    // quarter, 180 - atan(230 / 80) degrees below the level.
+    const float angle = -109.179008f;
+    // The second line gradient's buttons and spin edits are the first's, 7 and 16 on.
     struct Case {
         int32_t button, spinEdit;
-        float P::*floatField;
-        int32_t P::*intField;
+        std::array<float P::*, 2> floatField;
+        std::array<int32_t P::*, 2> intField;
         float value;
     };
     const Case cases[] = {
-        {140, 8, nullptr, &P::lines1, 9},
-        {141, 11, &P::angle1, nullptr, angle},
-        {142, 12, &P::length1, nullptr, x},
-        {143, 13, &P::originX1, nullptr, x - 200},
-        {144, 14, &P::originY1, nullptr, y - 200},
-        {145, 19, &P::hiliteAngle1, nullptr, angle},
-        {146, 20, &P::hiliteAmount1, nullptr, x * 0.1f},
-        {147, 24, nullptr, &P::lines2, 9},
-        {148, 27, &P::angle2, nullptr, angle},
-        {149, 28, &P::length2, nullptr, x},
-        {150, 29, &P::originX2, nullptr, x - 200},
-        {151, 30, &P::originY2, nullptr, y - 200},
-        {152, 35, &P::hiliteAngle2, nullptr, angle},
-        {153, 36, &P::hiliteAmount2, nullptr, x * 0.1f},
+        {140, 8, {}, {&P::lines1, &P::lines2}, 9},
+        {141, 11, {&P::angle1, &P::angle2}, {}, angle},
+        {142, 12, {&P::length1, &P::length2}, {}, x},
+        {143, 13, {&P::originX1, &P::originX2}, {}, x - 200},
+        {144, 14, {&P::originY1, &P::originY2}, {}, y - 200},
+        {145, 19, {&P::hiliteAngle1, &P::hiliteAngle2}, {}, angle},
+        {146, 20, {&P::hiliteAmount1, &P::hiliteAmount2}, {}, x * 0.1f},
     };
     TextureSession rig(doc::ColorModel::gray, kSource);
     useKnownView(rig);
     rig.params().preview = 0;
     playDialog(rig, [&](DialogUser& user) {
         const Pointer at = over(x, y);
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.button);
-            TextureParams expected = user.params();
-            if (c.intField != nullptr) {
-                expected.*c.intField = static_cast<int32_t>(c.value);
-            } else {
-                expected.*c.floatField = c.value;
+        for (const int set : {0, 1}) {
+            for (const Case& c : cases) {
+                const int32_t button = c.button + 7 * set, spinEdit = c.spinEdit + 16 * set;
+                SCOPED_TRACE(button);
+                float P::*const floatField = c.floatField[set];
+                int32_t P::*const intField = c.intField[set];
+                TextureParams expected = user.params();
+                if (intField != nullptr) {
+                    expected.*intField = static_cast<int32_t>(c.value);
+                } else {
+                    expected.*floatField = c.value;
+                }
+                user.pick(button, at.h, at.v);
+                EXPECT_FLOAT_EQ(static_cast<float>(user.item(spinEdit).number.value), c.value);
+                if (intField != nullptr) {
+                    EXPECT_EQ(user.params().*intField, expected.*intField);
+                } else {
+                    EXPECT_FLOAT_EQ(user.params().*floatField, c.value);
+                    expected.*floatField = user.params().*floatField;  // within rounding
+                }
+                EXPECT_EQ(std::memcmp(&user.params(), &expected, sizeof expected), 0)
+                    << "another field changed";
             }
-            user.pick(c.button, at.h, at.v);
-            EXPECT_FLOAT_EQ(static_cast<float>(user.item(c.spinEdit).number.value), c.value);
-            if (c.intField != nullptr) {
-                EXPECT_EQ(user.params().*c.intField, expected.*c.intField);
-            } else {
-                EXPECT_FLOAT_EQ(user.params().*c.floatField, c.value);
-                user.params().*c.floatField = expected.*c.floatField;  // for the comparison
-            }
-            EXPECT_EQ(std::memcmp(&user.params(), &expected, sizeof expected), 0)
-                << "another field changed";
         }
         EXPECT_EQ(user.params().activePage, 1);
     });

@@ -93,7 +93,7 @@ TEST(Tumble, TakesEveryDrawInItsOrderAndScaling) {
     d.passThen({0.5f});                                     // 24: combine trunc(5.5)
     d.passThen({0.25f, 0.5f, 0.5f, 0.25f, 0.75f, 0.875f});  // 25: overlays
     d.passThen({0.5f});                                     // 26: fillOverlay trunc(9)
-    d.passThen({0.25f});                                    // 27: randomCreate1
+    d.values({0.79f});                                      // 27: just short of 80: kept
     d.passThen({0.75f});                                    // 28: randomCreate2
     d.passThen({0.25f});                                    // 29: zoom1
     d.passThen({0.5f});                                     // 30: zoom2
@@ -140,7 +140,6 @@ TEST(Tumble, TakesEveryDrawInItsOrderAndScaling) {
         p.overlay2ParamA = 3;
         p.overlay2ParamB = 4;
         p.fillOverlay = 9;
-        p.randomCreate1 = 25;
         p.randomCreate2 = 75;
         p.zoom1 = 40;
         p.zoom2 = 60;
