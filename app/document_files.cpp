@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/plugin_lookup.h"
+#include "app/standard_output.h"
 #include "host/io/document_file.h"
 #include "host/io/gpl_palette.h"
 #include "host/io/css_export.h"
@@ -34,15 +35,22 @@ std::string extensionOf(const std::string& path) {
     return extension;
 }
 
-// The same for every spelling of one file ("a.json", "./a.json", a link to it).
+}  // namespace
+
 std::filesystem::path samePlaceKey(const std::string& path) {
+    // The folder's real path and the name: a file that does not exist yet has no real path of
+    // its own, but its folder has.
     std::error_code error;
-    std::filesystem::path place = std::filesystem::weakly_canonical(path, error);
-    if (error) place = std::filesystem::absolute(path, error).lexically_normal();
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+    std::filesystem::path place = std::filesystem::weakly_canonical(absolute, error);
+    if (error || !std::filesystem::exists(place, error)) {
+        std::filesystem::path folder =
+            std::filesystem::weakly_canonical(absolute.parent_path(), error);
+        if (error) folder = absolute.parent_path();
+        place = folder / absolute.filename();
+    }
     return place;
 }
-
-}  // namespace
 
 std::vector<std::string> selectedIds(const std::vector<std::string>& given) {
     std::vector<std::string> ids;
@@ -317,8 +325,7 @@ void writeDocument(const doc::Document& document, const std::vector<std::string>
     if (std::find(paths.begin(), paths.end(), "-") == paths.end()) return;
     auto text = io::formatDocument(document);
     if (!text) throw UsageError("standard output: " + text.error().message);
-    std::cout << *text;
-    std::cout.flush();
+    writeStandardOutput(*text);
 }
 
 }  // namespace nql::app

@@ -1,6 +1,7 @@
 // Reading and writing documents by their file extension, for the command line.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,9 +46,14 @@ void checkOutputs(const std::vector<std::string>& paths, const PictureOptions& p
 // Writes the document to every path by its extension (.json, .svg, .png, .pdf), all of them or,
 // when one cannot be drawn or written, none; "-" writes JSON to standard output once the files
 // are written.
-// `alongside` are files of the same run (a recipe), written all or none with the outputs.
+// `alongside` are files of the same run (a recipe, the parameter file), written all or none
+// with the outputs.
 void writeDocument(const doc::Document& document, const std::vector<std::string>& paths,
                    const PictureOptions& picture = {}, std::vector<io::FileText> alongside = {});
+
+// The same for every spelling of one file ("a.json", "./a.json", a link to it), whether or not
+// it exists yet.
+std::filesystem::path samePlaceKey(const std::string& path);
 
 // What a file of the extension (".json", ".svg", ".png", ".pdf") holds for the document;
 // throws UsageError when it cannot be made.

@@ -7,7 +7,9 @@
 #include "app/dialog_actions.h"
 #include "app/gradient_option.h"
 #include "app/library_info.h"
+#include "app/option_values.h"
 #include "app/plugin_lookup.h"
+#include "app/standard_output.h"
 #include "host/io/recipe_file.h"
 #include "host/runtime/resources/resource_file.h"
 
@@ -104,7 +106,7 @@ std::string nearestOption(CLI::App& cli, int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int runCommand(int argc, char** argv) {
     CLI::App cli{"nql runs the NQL filter plug-ins on documents."};
     cli.set_version_flag("--version", std::string("nql ") + NQL_VERSION);
     cli.require_subcommand(1);
@@ -260,6 +262,10 @@ int main(int argc, char** argv) {
         ->required();
 
     if (int status = checkVerb(cli, argc, argv)) return status;
+    if (auto misread = app::misreadOptionValue(cli, argc, argv)) {
+        std::cerr << "nql: " << *misread << " (see nql --help)\n";
+        return 1;
+    }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -358,3 +364,5 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+
+int main(int argc, char** argv) { return app::withStandardOutputFlushed(runCommand(argc, argv)); }

@@ -31,15 +31,16 @@ void restoreParams(host::HostSession& session, host::FilterRecord& filter, const
     filter.params = handle;
 }
 
-void keepParams(host::HostSession& session, const host::FilterRecord& filter, const std::string& file) {
-    if (file.empty() || filter.params == nullptr) return;
+// The parameter file to write with the outputs, if the filter kept a block.
+std::vector<io::FileText> paramsToKeep(host::HostSession& session, const host::FilterRecord& filter,
+                                       const std::string& file) {
+    if (file.empty() || filter.params == nullptr) return {};
     const int32_t size = session.memory().handleSize(filter.params);
-    if (size <= 0) return;
+    if (size <= 0) return {};
     const auto* bytes = static_cast<const uint8_t*>(*filter.params);
-    if (auto error = io::writeParamsFile(file, {filter.name, {bytes, bytes + size}})) {
-        throw UsageError(error->message);
-    }
+    return {{file, io::formatParamsFile({filter.name, {bytes, bytes + size}})}};
 }
+
 
 // The host's alerts and the failures the filter reported, one line each.
 bool reportErrors(host::HostSession& session, const std::string& filterName) {
@@ -81,6 +82,7 @@ doc::Document startingDocument(const RunOptions& options) {
 int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOptions& options) {
     std::vector<std::string> alsoWritten;
     if (!options.recipeOut.empty()) alsoWritten.push_back(options.recipeOut);
+    if (!options.paramsFile.empty()) alsoWritten.push_back(options.paramsFile);
     checkOutputs(options.outputs, options.picture, alsoWritten);
     const auto filters = session.filtersOf(plugin.ref);
     if (filters.empty()) throw UsageError(plugin.path + ": the plug-in registered no filter");
@@ -115,12 +117,10 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     std::vector<std::string> warnings = driver.notes();
     const bool failed = reportErrors(session, filter.title);
 
-    // The parameters are kept only once the outputs are written, so a failed run leaves the
-    // parameter file as it was.
-    std::vector<io::FileText> alongside;
+    // The recipe and the parameter file are outputs too, so a failed run leaves them as they were.
+    std::vector<io::FileText> alongside = paramsToKeep(session, filter, options.paramsFile);
     if (!options.recipeOut.empty()) alongside.push_back({options.recipeOut, io::formatRecipe(recipe)});
     writeDocument(session.document(), options.outputs, options.picture, std::move(alongside));
-    keepParams(session, filter, options.paramsFile);
 
     const DocumentChanges changes = changesBetween(before, snapshotOf(session.document()));
     std::string outcome = "done";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -18,28 +19,35 @@ enum class ListId : uint8_t { art, gradients, swatches, artStyles, symbols, view
 inline constexpr size_t listCount = 6;
 
 // An object made in the transaction: taking back frees it, undo detaches it, redo brings it back.
+// Each entry has a constructor, as std::variant's in-place construction needs one before C++20's
+// parenthesised aggregates (which clang 14 lacks).
 struct CreatedEntry {
+    explicit CreatedEntry(uint32_t h) : handle(h) {}
     uint32_t handle;
 };
 // An object that existed and was removed: it stays detached so that undo can bring it back.
 struct RemovedEntry {
+    explicit RemovedEntry(uint32_t h) : handle(h) {}
     uint32_t handle;
 };
 // An object that existed and changed: its value before the change. Undo and redo swap it with
 // the slot's value, so the same entry serves both directions.
 struct ModifiedEntry {
+    ModifiedEntry(uint32_t h, Object s) : handle(h), saved(std::move(s)) {}
     uint32_t handle;
     Object saved;
 };
 // An entry put into (or taken out of) a list at an index: undo takes it out (puts it back).
 // Entries are recorded one by one, so a change to a long list records only itself.
 struct ListEntry {
+    ListEntry(ListId l, std::vector<uint32_t> s) : list(l), saved(std::move(s)) {}
     ListId list;
     bool inserted;
     uint32_t index;
     uint32_t handle;
 };
 struct CurrentStyleEntry {
+    explicit CurrentStyleEntry(Boxed<PaintStyle> s) : saved(std::move(s)) {}
     Boxed<PaintStyle> saved;
 };
 

@@ -71,8 +71,7 @@ std::variant<ParamsBlock, ParamsError> readParamsFile(const std::filesystem::pat
     return block;
 }
 
-std::optional<ParamsError> writeParamsFile(const std::filesystem::path& file,
-                                           const ParamsBlock& block) {
+std::string formatParamsFile(const ParamsBlock& block) {
     nlohmann::json words = nlohmann::json::array();
     for (size_t i = 0; i + 4 <= block.bytes.size(); i += 4) {
         const uint32_t word = block.bytes[i] | (block.bytes[i + 1] << 8) |
@@ -84,7 +83,12 @@ std::optional<ParamsError> writeParamsFile(const std::filesystem::path& file,
                                  {"filter", block.filter},
                                  {"size", block.bytes.size()},
                                  {"words", words}};
-    if (auto error = replaceFile(file, json.dump(1) + "\n")) return ParamsError{*error};
+    return json.dump(1) + "\n";
+}
+
+std::optional<ParamsError> writeParamsFile(const std::filesystem::path& file,
+                                           const ParamsBlock& block) {
+    if (auto error = replaceFile(file, formatParamsFile(block))) return ParamsError{*error};
     return std::nullopt;
 }
 

@@ -28,6 +28,8 @@ struct ParamsError {
 // The block, or why the file cannot be used for `filter`.
 std::variant<ParamsBlock, ParamsError> readParamsFile(const std::filesystem::path& file,
                                                       const std::string& filter);
+// The file's text for a block, and the file written whole or not at all.
+std::string formatParamsFile(const ParamsBlock& block);
 std::optional<ParamsError> writeParamsFile(const std::filesystem::path& file,
                                            const ParamsBlock& block);
 

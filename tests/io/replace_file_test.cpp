@@ -1,17 +1,25 @@
-// Several files written whole or not at all, and nothing left behind when one fails.
+// Several files written whole or not at all, nothing left behind when one fails, and nothing
+// else beside them touched.
 #include "host/io/replace_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
+#include <thread>
+
 #include "tests/support/temp_folder.h"
 
 namespace nql::io {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 std::string contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -28,6 +36,7 @@ struct ReplaceFilesTest : ::testing::Test {
         std::ofstream(folder / "busy folder" / "inside") << "x";
         std::ofstream(folder / "a.txt") << "old a";
     }
+    // What the writing left in the folder besides the files it was given.
     std::vector<std::string> leftovers() const {
         std::vector<std::string> found;
         for (const auto& entry : fs::directory_iterator(folder))
@@ -41,29 +50,96 @@ TEST_F(ReplaceFilesTest, WritesEveryFile) {
               std::nullopt);
     EXPECT_EQ(contents(folder / "a.txt"), "new a");
     EXPECT_EQ(contents(folder / "b.txt"), "new b");
-    EXPECT_THAT(leftovers(), ::testing::IsEmpty());
+    EXPECT_THAT(leftovers(), IsEmpty());
 }
 
 TEST_F(ReplaceFilesTest, AFileThatCannotBeWrittenLeavesTheOthersAsTheyWere) {
     const fs::path unwritable = folder / "no such folder" / "b.txt";
     const auto error = replaceFiles({{folder / "a.txt", "new a"}, {unwritable, "new b"}});
     ASSERT_TRUE(error);
-    EXPECT_THAT(*error, ::testing::StartsWith(unwritable.string() + ": cannot write: "));
+    EXPECT_THAT(*error, StartsWith(unwritable.string() + ": cannot write: "));
     EXPECT_EQ(contents(folder / "a.txt"), "old a");
-    EXPECT_THAT(leftovers(), ::testing::IsEmpty());
+    EXPECT_THAT(leftovers(), IsEmpty());
 }
 
-// A folder in the way is only found when the file is to take its place.
-TEST_F(ReplaceFilesTest, AFailedRenameSaysTheFilesBeforeItWereWritten) {
-    const fs::path busy = folder / "busy folder";
-    const auto error = replaceFiles({{folder / "a.txt", "new a"}, {busy, "new b"}});
+// Every place is looked at before any file takes one, so a folder in the way stops them all.
+TEST_F(ReplaceFilesTest, APlaceThatIsNotAFileStopsEveryOutput) {
+    fs::create_symlink(folder / "nothing", folder / "dangling");
+    for (const auto& [place, why] : {std::pair{folder / "busy folder", "it is a folder"},
+                                     std::pair{folder / "dangling", "it is a link to nothing"}}) {
+        const auto error = replaceFiles({{folder / "a.txt", "new a"}, {place, "new b"}});
+        ASSERT_TRUE(error);
+        EXPECT_EQ(*error, place.string() + ": cannot write: " + why);
+        EXPECT_EQ(contents(folder / "a.txt"), "old a");
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "busy folder"));
+    EXPECT_THAT(leftovers(), IsEmpty());
+}
+
+// A move that fails after others took their places: they are put back, a new one removed.
+TEST_F(ReplaceFilesTest, AFailedMovePutsBackWhatTheEarlierOnesReplaced) {
+    int moves = 0;
+    const RenameStep failingThird = [&](const fs::path& from, const fs::path& to,
+                                        std::error_code& error) {
+        if (++moves == 3) error = std::make_error_code(std::errc::io_error);
+        else fs::rename(from, to, error);
+    };
+    const fs::path c = folder / "c.txt";
+    const auto error = replaceFiles(
+        {{folder / "a.txt", "new a"}, {folder / "b.txt", "new b"}, {c, "new c"}}, failingThird);
     ASSERT_TRUE(error);
-    EXPECT_THAT(*error,
-                ::testing::AllOf(::testing::StartsWith(busy.string() + ": cannot write: "),
-                                 ::testing::EndsWith("(the files before it were written)")));
+    EXPECT_THAT(*error, AllOf(StartsWith(c.string() + ": cannot write: "),
+                              HasSubstr("; no file was changed")));
+    EXPECT_EQ(contents(folder / "a.txt"), "old a");
+    EXPECT_FALSE(fs::exists(folder / "b.txt"));
+    EXPECT_FALSE(fs::exists(c));
+    EXPECT_THAT(leftovers(), IsEmpty());
+}
+
+// The file beside the output has a name of its own: a user's NAME.tmp, or a link planted there,
+// is not written through, nor removed.
+TEST_F(ReplaceFilesTest, NothingBesideTheOutputIsTouched) {
+    std::ofstream(folder / "a.txt.tmp") << "the user's own";
+    std::ofstream(folder / "target") << "not to be written";
+    fs::create_symlink(folder / "target", folder / "b.txt.tmp");
+    ASSERT_EQ(replaceFiles({{folder / "a.txt", "new a"}, {folder / "b.txt", "new b"}}),
+              std::nullopt);
+    EXPECT_EQ(contents(folder / "a.txt.tmp"), "the user's own");
+    EXPECT_EQ(contents(folder / "target"), "not to be written");
+    EXPECT_TRUE(fs::is_symlink(folder / "b.txt.tmp"));
+    EXPECT_EQ(contents(folder / "b.txt"), "new b");
+}
+
+// A link names the file it points to: that file is replaced, and the link stays.
+TEST_F(ReplaceFilesTest, ALinkedOutputReplacesTheFileItPointsTo) {
+    fs::create_symlink(folder / "a.txt", folder / "link.txt");
+    ASSERT_EQ(replaceFile(folder / "link.txt", "new a"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
     EXPECT_EQ(contents(folder / "a.txt"), "new a");
-    EXPECT_TRUE(fs::is_directory(busy));
-    EXPECT_THAT(leftovers(), ::testing::IsEmpty());
+}
+
+TEST_F(ReplaceFilesTest, AReplacedFileKeepsItsPermissions) {
+    ASSERT_EQ(::chmod((folder / "a.txt").c_str(), 0640), 0);
+    ASSERT_EQ(replaceFile(folder / "a.txt", "new a"), std::nullopt);
+    struct stat written {};
+    ASSERT_EQ(::stat((folder / "a.txt").c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, 0640u);
+}
+
+// Many writers of one file at once: none fails for it, and the file is one of them, whole.
+TEST_F(ReplaceFilesTest, WritersOfOneFileAtOnceEachWriteItWhole) {
+    constexpr int kWriters = 16;
+    std::vector<std::string> texts;
+    for (int i = 0; i < kWriters; ++i) texts.push_back(std::string(200000, static_cast<char>('a' + i)));
+    std::vector<std::optional<std::string>> errors(kWriters);
+    std::vector<std::thread> writers;
+    for (int i = 0; i < kWriters; ++i) {
+        writers.emplace_back([&, i] { errors[i] = replaceFile(folder / "shared.txt", texts[i]); });
+    }
+    for (std::thread& writer : writers) writer.join();
+    for (const auto& error : errors) EXPECT_EQ(error, std::nullopt);
+    EXPECT_THAT(texts, ::testing::Contains(contents(folder / "shared.txt")));
+    EXPECT_THAT(leftovers(), IsEmpty());
 }
 
 }  // namespace
