@@ -30,6 +30,9 @@ inline constexpr float minMidPoint = 13;
 inline constexpr float maxMidPoint = 87;
 inline constexpr float minRampPoint = 0;
 inline constexpr float maxRampPoint = 100;
+// Stop indices cross to the plug-ins as 16-bit numbers, so a gradient has no more stops than
+// they can name; the readers refuse a longer one rather than hand on part of it.
+inline constexpr size_t maxGradientStops = 32767;
 
 struct Gradient {
     std::string name;

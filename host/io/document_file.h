@@ -22,6 +22,9 @@ struct FileError {
     std::string message;
 };
 
+// Far above any document a person makes; a larger file is refused before it is read.
+inline constexpr uintmax_t maxDocumentFileBytes = 256 * 1024 * 1024;
+
 // `fileName` is only used in messages.
 doc::Result<doc::Document, FileError> parseDocument(std::string_view text,
                                                     std::string_view fileName);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/io/file_text.h"
 #include "host/io/imported_name.h"
 
 namespace nql::io {
@@ -158,15 +159,9 @@ GgrRead documentGradientOf(const GgrGradient& ggr) {
 }
 
 doc::Result<GgrRead, FileError> readGgrFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return FileError{file.string() + ": cannot be read: " + error.message()};
-    if (size > kMaxFileBytes) return FileError{file.string() + ": too large for a gradient file"};
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) return FileError{file.string() + ": cannot be read"};
-    auto ggr = parseGgr(text.str(), file.string());
+    auto text = readFileText(file, kMaxFileBytes, "a gradient file");
+    if (!text) return text.error();
+    auto ggr = parseGgr(*text, file.string());
     if (!ggr) return ggr.error();
     return documentGradientOf(*ggr);
 }

@@ -107,6 +107,10 @@ class DocumentReader {
         }
         const JsonNode stops = node.member("stops");
         if (stops.arraySize() < 2) stops.fail("a gradient needs at least 2 stops");
+        if (stops.arraySize() > doc::maxGradientStops) {
+            stops.fail(std::to_string(stops.arraySize()) + " stops, more than the " +
+                       std::to_string(doc::maxGradientStops) + " a gradient can have");
+        }
         readList(stops, [&](const JsonNode& stop) { gradient.stops.push_back(readStop(stop)); });
         gradients_[id] = valueOrFail(doc_.addGradient(std::move(gradient)), node);
     }

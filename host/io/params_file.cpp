@@ -1,7 +1,11 @@
 #include "host/io/params_file.h"
 
+#include "host/io/file_text.h"
+#include "host/io/json_duplicate_keys.h"
 #include "host/io/replace_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -23,33 +27,41 @@ std::string hexWord(uint32_t word) {
 
 std::variant<ParamsBlock, ParamsError> readParamsFile(const std::filesystem::path& file,
                                                       const std::string& filter) {
-    const std::string name = file.string();
-    auto fail = [&](const std::string& why) { return ParamsError{name + ": " + why}; };
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    auto text = readFileText(file, maxParamsFileBytes, "a parameter file");
+    if (!text) return ParamsError{text.error().message};
+    return parseParamsFile(*text, file.string(), filter);
+}
 
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+std::variant<ParamsBlock, ParamsError> parseParamsFile(std::string_view text,
+                                                       const std::string& name,
+                                                       const std::string& filter) {
+    auto fail = [&](const std::string& why) { return ParamsError{name + ": " + why}; };
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("is not a parameter file (not JSON)");
-    if (json.value("format", "") != kFormat) return fail("is not a parameter file");
-    if (!json.contains("version") || json["version"] != paramsFileVersion) {
-        return fail("has parameter file version " +
-                    (json.contains("version") ? json["version"].dump() : std::string("none")) +
-                    "; this nql reads version " + std::to_string(paramsFileVersion));
+    if (const auto duplicate = firstDuplicateKey(text)) {
+        return fail("names the key \"" + *duplicate + "\" twice in one object");
+    }
+    const auto format = json.find("format");
+    if (format == json.end() || *format != kFormat) return fail("is not a parameter file");
+    const auto version = json.find("version");
+    if (version == json.end() || !version->is_number_integer()) {
+        return fail("\"version\" is not a whole number (this nql reads version " +
+                    std::to_string(paramsFileVersion) + ")");
+    }
+    if (*version != paramsFileVersion) {
+        return fail("has parameter file version " + version->dump() + "; this nql reads version " +
+                    std::to_string(paramsFileVersion));
     }
     const auto owner = json.find("filter");
-    if (owner == json.end() || !owner->is_string()) return fail("names no filter");
+    if (owner == json.end() || !owner->is_string()) return fail("\"filter\" names no filter");
     if (*owner != filter) {
         return fail("holds the parameters of " + owner->get<std::string>() + ", not of " + filter);
     }
     const auto size = json.find("size");
     const auto words = json.find("words");
-    if (size == json.end() || !size->is_number_unsigned() || words == json.end() ||
-        !words->is_array()) {
-        return fail("lacks the block's size or words");
-    }
-    const size_t bytes = size->get<size_t>();
+    if (size == json.end() || !size->is_number_unsigned()) return fail("\"size\" is not a byte count");
+    if (words == json.end() || !words->is_array()) return fail("\"words\" is not a list");
+    const uint64_t bytes = size->get<uint64_t>();
     if (bytes == 0 || bytes > maxParamsSize || bytes % 4 != 0 || words->size() * 4 != bytes) {
         return fail("has the wrong size: " + std::to_string(words->size()) + " words for a block of " +
                     size->dump() + " bytes");
@@ -59,13 +71,12 @@ std::variant<ParamsBlock, ParamsError> readParamsFile(const std::filesystem::pat
     block.bytes.reserve(bytes);
     for (size_t i = 0; i < words->size(); ++i) {
         const nlohmann::json& word = (*words)[i];
-        unsigned long value = 0;
-        char* end = nullptr;
-        const std::string textWord = word.is_string() ? word.get<std::string>() : std::string();
-        if (textWord.size() == 8) value = std::strtoul(textWord.c_str(), &end, 16);
-        if (textWord.size() != 8 || end != textWord.c_str() + 8) {
-            return fail("word " + std::to_string(i) + " is not 8 hexadecimal digits");
-        }
+        const std::string digits = word.is_string() ? word.get<std::string>() : std::string();
+        const bool hex = digits.size() == 8 && std::all_of(digits.begin(), digits.end(), [](char c) {
+                             return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+                         });
+        if (!hex) return fail("\"words\" " + std::to_string(i) + " is not 8 hexadecimal digits");
+        const uint32_t value = static_cast<uint32_t>(std::stoul(digits, nullptr, 16));
         for (int shift = 0; shift < 32; shift += 8) block.bytes.push_back((value >> shift) & 0xFF);
     }
     return block;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace nql::io {
 inline constexpr int paramsFileVersion = 1;
 // Far above any block a filter keeps; a larger size marks a damaged file.
 inline constexpr size_t maxParamsSize = 64 * 1024;
+// The file of the largest block, with room for blanks; a larger file is refused unread.
+inline constexpr uintmax_t maxParamsFileBytes = 1024 * 1024;
 
 struct ParamsBlock {
     std::string filter;          // the filter's internal name
@@ -28,6 +31,10 @@ struct ParamsError {
 // The block, or why the file cannot be used for `filter`.
 std::variant<ParamsBlock, ParamsError> readParamsFile(const std::filesystem::path& file,
                                                       const std::string& filter);
+// The same for a file's text; `name` names the file in messages.
+std::variant<ParamsBlock, ParamsError> parseParamsFile(std::string_view text,
+                                                       const std::string& name,
+                                                       const std::string& filter);
 // The file's text for a block, and the file written whole or not at all.
 std::string formatParamsFile(const ParamsBlock& block);
 std::optional<ParamsError> writeParamsFile(const std::filesystem::path& file,

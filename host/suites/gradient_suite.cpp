@@ -13,7 +13,8 @@ namespace {
 using doc::ObjectKind;
 
 // Stop indices cross as 16-bit numbers, so a gradient never grows past what they can name.
-constexpr size_t kMaxStops = std::numeric_limits<int16_t>::max();
+constexpr size_t kMaxStops = doc::maxGradientStops;
+static_assert(kMaxStops == std::numeric_limits<int16_t>::max());
 
 NqlResult newGradient(GradientRef* gradient) {
     return hostCall("AI Gradient Suite.newGradient", [&](HostSession& session) {

@@ -118,7 +118,7 @@ TEST_F(SvgInput, BadInputsAreRefusedPlainly) {
         {"convert " + svgFixture("not_svg.xml") + " -o " + file("x.json"),
          "cannot read documents of type '.xml'"},
         {"run weftblend --gradient " + file("missing.ggr") + " -o " + file("x.json"),
-         "missing.ggr: cannot be read"},
+         "missing.ggr: cannot open"},
         {"run weftblend --gradient palette.txt -o " + file("x.json"),
          "--gradient palette.txt: expected"},
         {"run weftblend --gradient \"#ff0000\" -o " + file("x.json"), "at least two colours"},

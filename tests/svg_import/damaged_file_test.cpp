@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ErrorCase{"unbalanced.svg",
                                 "line 4: not well-formed XML: Start-end tags mismatch"},
                       ErrorCase{"not_svg.xml", "the outermost element is <html>"},
-                      ErrorCase{"no_such_file.svg", "cannot be read"}));
+                      ErrorCase{"no_such_file.svg", "cannot open"}));
 
 TEST(DamagedFileTest, DeclaredEntitiesAreNotExpanded) {
     const SvgImport read = importFixture("billion_laughs.svg");

@@ -3,25 +3,13 @@
 #include <algorithm>
 #include <fstream>
 
+#include "host/io/file_text.h"
 #include "host/io/svg_import/svg_import_limits.h"
 
 namespace nql::io::svg {
 
 doc::Result<std::string, FileError> readSvgText(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return FileError{file.string() + ": cannot be read: " + error.message()};
-    if (size > maxFileBytes) {
-        return FileError{file.string() + ": larger than " +
-                         std::to_string(maxFileBytes / (1024 * 1024)) +
-                         " MiB, more than nql reads as SVG"};
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text(static_cast<size_t>(size), '\0');
-    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-        return FileError{file.string() + ": cannot be read"};
-    }
-    return text;
+    return readFileText(file, maxFileBytes, "SVG");
 }
 
 doc::Result<SvgXml, FileError> parseSvgXml(std::string_view text, std::string_view fileName,

@@ -120,7 +120,11 @@ std::vector<uint8_t> ElfFile::section(const char* wanted) const {
 }  // namespace
 
 std::vector<uint8_t> readEmbeddedResources(const std::string& libraryPath) {
-    ElfFile file(libraryPath, readFileBytes(libraryPath));
+    return embeddedResourcesOf(readFileBytes(libraryPath), libraryPath);
+}
+
+std::vector<uint8_t> embeddedResourcesOf(std::vector<uint8_t> library, const std::string& libraryPath) {
+    ElfFile file(libraryPath, std::move(library));
     const auto& bytes = file.bytes();
     if (bytes.size() < EI_NIDENT || std::memcmp(bytes.data(), ELFMAG, SELFMAG) != 0) {
         file.fail("is not an ELF library");
