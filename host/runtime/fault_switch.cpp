@@ -2,18 +2,31 @@
 
 namespace nql::host {
 
-void FaultSwitch::arm(std::string operation, NqlResult code, int nth) {
-    faults_[std::move(operation)] = Fault{code, nth, 0};
+FaultSwitch::FaultSwitch() : faults_(FaultName::count), counts_(FaultName::count) {}
+
+void FaultSwitch::arm(FaultName operation, NqlResult code, int nth) {
+    Fault& fault = faults_[operation.index()];
+    if (fault.nth < 0) ++armed_;
+    fault = Fault{code, nth, 0};
 }
 
-NqlResult FaultSwitch::check(std::string_view operation) {
-    if (faults_.empty()) return kNoError;
-    auto found = faults_.find(operation);
-    if (found == faults_.end()) return kNoError;
-    Fault& fault = found->second;
+void FaultSwitch::disarmAll() {
+    faults_.assign(FaultName::count, Fault{});
+    armed_ = 0;
+}
+
+void FaultSwitch::resetCounts() { counts_.assign(FaultName::count, Counts{}); }
+
+NqlResult FaultSwitch::check(FaultName operation) {
+    Counts& counts = counts_[operation.index()];
+    ++counts.calls;
+    if (armed_ == 0) return kNoError;
+    Fault& fault = faults_[operation.index()];
+    if (fault.nth < 0) return kNoError;
     ++fault.calls;
-    if (fault.nth == 0 || fault.calls == fault.nth) return fault.code;
-    return kNoError;
+    if (fault.nth != 0 && fault.calls != fault.nth) return kNoError;
+    ++counts.fired;
+    return fault.code;
 }
 
 }  // namespace nql::host

@@ -8,7 +8,9 @@ void SuiteRegistry::add(SuiteId id, const void* record) {
 
 NqlResult SuiteRegistry::acquire(const char* name, int32_t version, const void** suite) {
     if (name == nullptr || suite == nullptr) return kBadParameterCode;
-    if (NqlResult fault = faults_.check(std::string("acquire ") + name)) return fault;
+    if (const auto fault = FaultName::find(std::string("acquire ") + name)) {
+        if (NqlResult code = faults_.check(*fault)) return code;
+    }
     auto found = suites_.find({name, version});
     if (found == suites_.end()) return kSuiteNotFoundCode;
     ++found->second.acquired;
@@ -19,7 +21,9 @@ NqlResult SuiteRegistry::acquire(const char* name, int32_t version, const void**
 
 NqlResult SuiteRegistry::release(const char* name, int32_t version) {
     if (name == nullptr) return kBadParameterCode;
-    if (NqlResult fault = faults_.check(std::string("release ") + name)) return fault;
+    if (const auto fault = FaultName::find(std::string("release ") + name)) {
+        if (NqlResult code = faults_.check(*fault)) return code;
+    }
     auto found = suites_.find({name, version});
     if (found == suites_.end()) return kSuiteNotFoundCode;
     if (found->second.acquired == 0) return kNotReleasedCode;

@@ -9,13 +9,13 @@ namespace nql::host {
 namespace {
 
 NqlResult acquireSuite(const char* name, int32_t version, const void** suite) {
-    return hostCall("acquireSuite", [&](HostSession& session) {
+    return hostGuard([&](HostSession& session) {
         return session.suites().acquire(name, version, suite);
     });
 }
 
 NqlResult releaseSuite(const char* name, int32_t version) {
-    return hostCall("releaseSuite", [&](HostSession& session) {
+    return hostGuard([&](HostSession& session) {
         return session.suites().release(name, version);
     });
 }

@@ -11,7 +11,7 @@ namespace {
 
 // Runs `change` on the item, or answers that the reference is stale.
 template <class Change>
-NqlResult onItem(const char* operation, ItemRef item, Change change) {
+NqlResult onItem(FaultName operation, ItemRef item, Change change) {
     return hostCall(operation, [&](HostSession& session) {
         DialogItem* found = session.dialogs().item(item);
         if (found == nullptr) return kStaleReferenceCode;
@@ -21,7 +21,7 @@ NqlResult onItem(const char* operation, ItemRef item, Change change) {
 }
 
 template <class T, class Read>
-T fromItem(const char* operation, ItemRef item, T fallback, Read read) {
+T fromItem(FaultName operation, ItemRef item, T fallback, Read read) {
     return hostValue(operation, fallback, [&](HostSession& session) {
         DialogItem* found = session.dialogs().item(item);
         return found != nullptr ? read(*found) : fallback;

@@ -55,7 +55,7 @@ int32_t numberOfEntries(ListRef list) {
 }
 
 template <class Change>
-NqlResult onEntry(const char* operation, EntryRef entry, Change change) {
+NqlResult onEntry(FaultName operation, EntryRef entry, Change change) {
     return hostCall(operation, [&](HostSession& session) {
         PopupEntry* found = nullptr;
         DialogItem* popup = session.dialogs().itemOfEntry(entry, &found);

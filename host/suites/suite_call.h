@@ -4,14 +4,26 @@
 #pragma once
 
 #include <new>
-#include <string_view>
 
 #include "host/runtime/host_session.h"
 
 namespace nql::host {
 
+// Only turns escaping exceptions into a result code: for the basic suite, whose acquire and
+// release are faulted per suite by the registry.
 template <class Operation>
-NqlResult hostCall(std::string_view name, Operation&& operation) {
+NqlResult hostGuard(Operation&& operation) {
+    try {
+        return operation(HostSession::current());
+    } catch (const std::bad_alloc&) {
+        return kHostOutOfMemory;
+    } catch (...) {
+        return kHostFailureCode;
+    }
+}
+
+template <class Operation>
+NqlResult hostCall(FaultName name, Operation&& operation) {
     try {
         HostSession& session = HostSession::current();
         if (NqlResult fault = session.faults().check(name)) return fault;
@@ -25,7 +37,7 @@ NqlResult hostCall(std::string_view name, Operation&& operation) {
 
 // For operations that answer a value instead of a code: a fault or failure gives `fallback`.
 template <class T, class Operation>
-T hostValue(std::string_view name, T fallback, Operation&& operation) {
+T hostValue(FaultName name, T fallback, Operation&& operation) {
     try {
         HostSession& session = HostSession::current();
         if (session.faults().check(name) != kNoError) return fallback;

@@ -15,7 +15,7 @@ struct FailureCase {
     const char* name;
     std::function<void(EffectsParams&)> set;
     int stops;              // of each path's gradient
-    const char* operation;  // the host operation that fails
+    host::FaultName operation;  // the host operation that fails
     int nth;                // its call, counted from the start of the run
     bool endsTheRun;
 };

@@ -1,6 +1,9 @@
 // Suites by name and version, counted acquisitions, and the fault switch in front of them.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
+
 #include "host/runtime/suite_registry.h"
 
 namespace nql::host {
@@ -46,26 +49,61 @@ TEST_F(RegistryTest, CountsAcquisitionsUntilReleased) {
 }
 
 TEST_F(RegistryTest, FailedAcquisitionLeavesTheSlotAsItWas) {
+    registry.add(kBlocksSuiteId, &record);
     slot = &faults;
-    faults.arm("acquire Test Suite", kHostOutOfMemory);
-    EXPECT_EQ(registry.acquire("Test Suite", 2, &slot), kHostOutOfMemory);
+    faults.arm("acquire SP Blocks Suite", kHostOutOfMemory);
+    EXPECT_EQ(registry.acquire(kBlocksSuiteId.name, kBlocksSuiteId.version, &slot), kHostOutOfMemory);
     EXPECT_EQ(slot, &faults);
     EXPECT_EQ(registry.outstanding(), 0);
 }
 
 TEST(FaultSwitchTest, FailsTheNthCallOrEveryCall) {
     FaultSwitch faults;
-    faults.arm("op", 42, 3);
+    faults.arm("AI Random Suite.nextRandom", 42, 3);
     std::vector<NqlResult> seen;
-    for (int i = 0; i < 5; ++i) seen.push_back(faults.check("op"));
+    for (int i = 0; i < 5; ++i) seen.push_back(faults.check("AI Random Suite.nextRandom"));
     EXPECT_EQ(seen, (std::vector<NqlResult>{0, 0, 42, 0, 0}));
-    EXPECT_EQ(faults.check("other"), kNoError);
+    EXPECT_EQ(faults.check("AI Real Math Suite.divide"), kNoError);
 
-    faults.arm("op", 43);
-    EXPECT_EQ(faults.check("op"), 43);
-    EXPECT_EQ(faults.check("op"), 43);
+    faults.arm("AI Random Suite.nextRandom", 43);
+    EXPECT_EQ(faults.check("AI Random Suite.nextRandom"), 43);
+    EXPECT_EQ(faults.check("AI Random Suite.nextRandom"), 43);
     faults.disarmAll();
-    EXPECT_EQ(faults.check("op"), kNoError);
+    EXPECT_EQ(faults.check("AI Random Suite.nextRandom"), kNoError);
+}
+
+// A test can ask how often an operation was called and how often its fault answered.
+TEST(FaultSwitchTest, CountsCallsAndFiredFaults) {
+    FaultSwitch faults;
+    faults.arm("AI Random Suite.nextRandom", 42, 2);
+    for (int i = 0; i < 3; ++i) faults.check("AI Random Suite.nextRandom");
+    EXPECT_EQ(faults.calls("AI Random Suite.nextRandom"), 3);
+    EXPECT_EQ(faults.fired("AI Random Suite.nextRandom"), 1);
+    EXPECT_EQ(faults.calls("AI Real Math Suite.divide"), 0);
+    faults.resetCounts();
+    EXPECT_EQ(faults.calls("AI Random Suite.nextRandom"), 0);
+    EXPECT_EQ(faults.fired("AI Random Suite.nextRandom"), 0);
+}
+
+// The names come from the suite records: each suite's acquire and release, and every member of
+// every record; a name that none has is refused (written in the code, it does not compile).
+TEST(FaultNameTest, ListsEveryOperationOnceAndRefusesAnUnknownName) {
+    std::set<std::string> texts;
+    for (const FaultName& name : FaultName::all()) {
+        EXPECT_TRUE(texts.insert(name.text()).second) << name.text();
+        EXPECT_EQ(FaultName::find(name.text()), name) << name.text();
+    }
+    EXPECT_EQ(texts.size(), FaultName::count);
+    for (const char* listed : {"acquire SP Blocks Suite", "release ADM Tracker Suite",
+                               "SP Blocks Suite.allocateBlock", "AI Undo Suite.undoFilterChanges",
+                               "ADM Entry Suite.setText"}) {
+        EXPECT_TRUE(texts.count(listed)) << listed;
+    }
+    for (const char* unknown : {"acquireSuite", "AI Gradient Suite.newGradients", "acquire Test Suite",
+                                "AI Gradient Suite", "ADM Item Suite.", ""}) {
+        EXPECT_EQ(FaultName::find(unknown), std::nullopt) << unknown;
+        EXPECT_THROW(FaultName::named(unknown), std::invalid_argument) << unknown;
+    }
 }
 
 }  // namespace

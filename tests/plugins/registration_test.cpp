@@ -60,14 +60,15 @@ INSTANTIATE_TEST_SUITE_P(BothDeliverables, Registration,
 
 TEST(FilterSuiteFailure, EndsStartupWithNoFilterCounted) {
     for (const DeliverableCase* deliverable : {&weftblendCase(), &rampcraftCase()}) {
-        for (const char* operation : {"AI Filter Suite.addFilter", "AI Filter Suite.getFilterMenuItem"}) {
+        for (const host::FaultName operation : std::initializer_list<host::FaultName>{
+                 "AI Filter Suite.addFilter", "AI Filter Suite.getFilterMenuItem"}) {
             PluginHost host;
             host::PluginRecord& plugin = host.load(pluginPath(deliverable->file));
             host.session.faults().arm(operation, kBadParameterCode);
-            EXPECT_EQ(host.session.startup(plugin), kBadParameterCode) << operation;
+            EXPECT_EQ(host.session.startup(plugin), kBadParameterCode) << operation.text();
             ASSERT_NE(host.globals(), nullptr);
-            EXPECT_EQ(host.globals()->filterCount, 0) << operation;
-            EXPECT_EQ(host.takeShown().size(), 1u) << operation;
+            EXPECT_EQ(host.globals()->filterCount, 0) << operation.text();
+            EXPECT_EQ(host.takeShown().size(), 1u) << operation.text();
         }
     }
 }

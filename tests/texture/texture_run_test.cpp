@@ -284,7 +284,7 @@ TEST(Symbols, AddToSymbolsMakesOneFromTheShapeWhichStays) {
 
 TEST(HostFailures, EndTheRunAtTheFirstFailingTestedCall) {
     struct Case {
-        const char* operation;
+        host::FaultName operation;
         int nth;
         std::vector<float> draws;  // made before the failure
         size_t gradientsMade;
@@ -312,7 +312,7 @@ TEST(HostFailures, EndTheRunAtTheFirstFailingTestedCall) {
          2, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.operation) + " #" + std::to_string(c.nth));
+        SCOPED_TRACE(c.operation.text() + " #" + std::to_string(c.nth));
         TextureSession rig(doc::ColorModel::gray, kGraySource);
         TextureParams& p = rig.params();
         p.lines1 = 2;
