@@ -42,6 +42,10 @@ function(nql_add_plugin name folder rc_file)
     target_link_libraries(${name} PRIVATE nql_shell)
     target_link_options(${name} PRIVATE
         -Wl,--version-script=${CMAKE_SOURCE_DIR}/shell/exports.map -Wl,--no-undefined)
+    if((NQL_SANITIZE OR NQL_FUZZ) AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # clang leaves the sanitizer runtime to the program that loads the library.
+        target_link_options(${name} PRIVATE -Wl,-z,undefs)
+    endif()
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/shell/exports.map)
     nql_embed_resources(${name} ${rc_file})
     nql_split_debug_info(${name})  # after the resources are in

@@ -15,6 +15,7 @@ packages=(
     chromium                # the studio's browser tests: Playwright drives Debian's Chromium
     clang-format-14         # scripts/check-format.sh
     python3-jsonschema      # the tests check the documents nql writes against docs/document.schema.json
+    clang-14 libclang-rt-14-dev  # the sanitizer build of the tests and the fuzz targets
 )
 # Node and npm run the browser tests; a machine may have them from elsewhere than Debian.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
