@@ -19,7 +19,7 @@ int runInfo(host::HostSession& session, host::PluginRecord& plugin, std::ostream
         for (int32_t value : filter->menuUpdate) out << " " << value;
         out << "\n";
     }
-    printLibraryResources(resources, out);
+    printLibraryResources(resources, plugin.path, out);
     return 0;
 }
 

@@ -55,10 +55,18 @@ void printDialogs(const res::ResourceFile& resources, std::ostream& out) {
 
 }  // namespace
 
-void printLibraryResources(const res::ResourceFile& resources, std::ostream& out) {
-    for (uint16_t list : kStringLists) printStringList(resources, list, out);
-    printVersion(resources, out);
-    printDialogs(resources, out);
+void printLibraryResources(const res::ResourceFile& resources, const std::string& libraryPath,
+                           std::ostream& out) {
+    try {
+        for (uint16_t list : kStringLists) printStringList(resources, list, out);
+        printVersion(resources, out);
+        printDialogs(resources, out);
+    } catch (const res::ResourceError& error) {
+        // The readers of one resource know its bytes, not the library they came from.
+        const std::string what = error.what();
+        if (what.starts_with(libraryPath + ": ")) throw;
+        throw res::ResourceError(libraryPath + ": " + what);
+    }
 }
 
 bool isOtherPlatformsLibrary(const std::string& path) {
@@ -81,7 +89,7 @@ int runInfoOfOtherPlatformsLibrary(const std::string& path, std::ostream& out) {
             << "\n";
     }
     out << "filter: not registered (a library of another platform: read, not loaded)\n";
-    printLibraryResources(resources, out);
+    printLibraryResources(resources, path, out);
     return 0;
 }
 

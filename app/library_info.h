@@ -10,8 +10,10 @@
 
 namespace nql::app {
 
-// The string lists, the version block and the dialogs.
-void printLibraryResources(const res::ResourceFile& resources, std::ostream& out);
+// The string lists, the version block and the dialogs; a damaged one is a ResourceError that
+// names the library.
+void printLibraryResources(const res::ResourceFile& resources, const std::string& libraryPath,
+                           std::ostream& out);
 
 // Whether `path` names a library file that this platform's host reads but does not load.
 bool isOtherPlatformsLibrary(const std::string& path);

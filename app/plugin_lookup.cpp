@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "app/executable_path.h"
 #include "app/shown_report.h"
@@ -32,6 +33,22 @@ std::vector<std::string> namesOf(host::HostSession& session, const host::PluginR
     }
     names.push_back(lowered(std::filesystem::path(plugin.path).stem().string()));
     return names;
+}
+
+// Two libraries that register one filter are copies of one plug-in; a name finds the first.
+void warnAboutCopies(host::HostSession& session) {
+    std::map<std::string, std::string> firstFileOf;
+    for (const auto& filter : session.filters()) {
+        const host::PluginRecord* plugin = session.plugin(filter->plugin);
+        if (plugin == nullptr) continue;
+        const std::string file = std::filesystem::path(plugin->path).filename().string();
+        const auto [first, isNew] = firstFileOf.emplace(filter->name, file);
+        if (!isNew && first->second != file) {
+            std::cerr << "nql: warning: " << first->second << " and " << file
+                      << " both register the filter " << filter->name << "; names find "
+                      << first->second << "\n";
+        }
+    }
 }
 
 }  // namespace
@@ -66,6 +83,7 @@ void startPlugins(host::HostSession& session, const std::string& folder, const s
         }
         session.shown().clear();
     }
+    warnAboutCopies(session);
 }
 
 host::PluginRecord& findPlugin(host::HostSession& session, const std::string& name) {

@@ -10,7 +10,13 @@ constexpr uint32_t kPluginKind = static_cast<uint32_t>(fourCharCode("SPEA"));
 
 std::unique_ptr<PluginLibrary> PluginLibrary::open(const std::string& path) {
     auto fail = [&](const std::string& why) { return PluginLoadError(path + ": " + why); };
-    if (!std::filesystem::is_regular_file(path)) throw fail("no such plug-in file");
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) throw fail("no such plug-in file");
+    if (status.type() == std::filesystem::file_type::directory) {
+        throw fail("a folder, not a plug-in library");
+    }
+    if (status.type() != std::filesystem::file_type::regular) throw fail("not a regular file");
 
     std::unique_ptr<PluginLibrary> library(new PluginLibrary());
     library->path_ = path;

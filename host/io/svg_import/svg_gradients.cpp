@@ -137,9 +137,15 @@ SvgGradient GradientTable::read(const pugi::xml_node& element, Warnings& warning
                              "\", which is no gradient of the file; it inherits nothing from it");
             break;
         }
-        if (!seen.insert(target).second || chain.size() == maxHrefChain) {
+        if (!seen.insert(target).second) {
             warnings.add("href cycle", "gradient '" + clipped(key) +
                                            "' refers to itself through href; the cycle is cut");
+            break;
+        }
+        if (chain.size() == maxHrefChain) {
+            warnings.add("href chain", "gradient '" + clipped(key) + "' inherits through more than " +
+                                           std::to_string(maxHrefChain) +
+                                           " gradients by href; the chain is cut there");
             break;
         }
         chain.push_back(next->second);
