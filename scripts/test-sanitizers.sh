@@ -5,8 +5,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${NQL_SANITIZE_BUILD_DIR:-$root/build-sanitize}
+# Lightly optimised, with line tables only: a stack trace names each line, the build stays short.
 CC=clang-14 CXX=clang++-14 NQL_BUILD_DIR=$build "$root/scripts/build.sh" -DNQL_SANITIZE=ON \
-    -DNQL_BUILD_BENCH=OFF
+    -DNQL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=report_objects=1
