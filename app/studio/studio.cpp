@@ -204,7 +204,7 @@ void Studio::surveyPages(host::FilterRecord& filter) {
 }
 
 void Studio::runCall(host::FilterRecord& filter, uint32_t seed) {
-    call_.emplace();
+    call_ = Call();  // not emplace(): clang 14 does not see Call as default-constructible there
     call_->filter = &filter;
     call_->seed = seed;
     call_->startParameters = host::parameterBytes(session_, filter);

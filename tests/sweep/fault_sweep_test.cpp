@@ -137,6 +137,7 @@ struct Outcome {
     size_t blocksLeft = 0;
     std::vector<int> calls;  // of every operation, by FaultName index
     int fired = 0;           // calls the swept fault answered
+    size_t shown = 0;        // dialogs and alerts the flow showed
 };
 
 // One flow from a fresh session, with `fault` (if any) failing its nth call (0: every call).
@@ -151,6 +152,7 @@ Outcome runFlow(const Case& c, std::optional<FaultName> fault, int nth) {
     outcome.answer = c.flow->run(rig);
     for (const FaultName& name : FaultName::all()) outcome.calls.push_back(rig.session.faults().calls(name));
     if (fault) outcome.fired = rig.session.faults().fired(*fault);
+    outcome.shown = rig.session.shown().size();
     rig.session.faults().disarmAll();
     outcome.documentAfter = documentText(rig.session);
     outcome.outstandingSuites = rig.session.suites().outstanding();
@@ -174,6 +176,7 @@ TEST_P(FaultSweep, EveryCallOfEveryOperationMayFail) {
     const Case& c = GetParam();
     const Outcome clean = runFlow(c, std::nullopt, 0);
     ASSERT_EQ(clean.outstandingSuites, 0);
+    if (c.flow->trigger) ASSERT_GT(clean.shown, 0u) << "the flow showed no error";
     size_t runs = 0;
     for (const FaultName& name : FaultName::all()) {
         const int calls = clean.calls[name.index()];
