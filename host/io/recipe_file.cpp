@@ -84,7 +84,11 @@ host::DialogAction actionFromJson(const nlohmann::json& json) {
         throw RecipeError("an action is an object with one of \"set\", \"click\" or \"pick\"");
     }
     host::DialogAction action;
-    const auto& [name, body] = *json.items().begin();
+    // The key and value from the object's own iterator: a binding to *json.items().begin()
+    // would outlive the temporary it refers to.
+    const auto first = json.begin();
+    const std::string name = first.key();
+    const nlohmann::json& body = first.value();
     if (name == "click") {
         action.kind = host::DialogAction::Kind::click;
         action.target = targetOf(body, "a click");
