@@ -15,4 +15,4 @@ export LSAN_OPTIONS=report_objects=1
 # Under the sanitizers, nql serve with a dialog open does not yet end on an interrupt: that one
 # test waits until it is mended. A hang anywhere else fails its test after 10 minutes.
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600 \
-    -E 'ServeCommand\.PrintsItsAddressWithAFreshTokenAndStopsCleanlyOnInterrupt
+    -E 'ServeCommand\.PrintsItsAddressWithAFreshTokenAndStopsCleanlyOnInterrupt'
