@@ -1,7 +1,7 @@
 #include "host/io/params_file.h"
 
 #include "host/io/file_text.h"
-#include "host/io/json_duplicate_keys.h"
+#include "host/io/json_object_stream.h"
 #include "host/io/replace_file.h"
 
 #include <algorithm>
@@ -38,8 +38,15 @@ std::variant<ParamsBlock, ParamsError> parseParamsFile(std::string_view text,
     auto fail = [&](const std::string& why) { return ParamsError{name + ": " + why}; };
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("is not a parameter file (not JSON)");
-    if (const auto duplicate = firstDuplicateKey(text)) {
-        return fail("names the key \"" + *duplicate + "\" twice in one object");
+    // The one-pass reader finds a key named twice, which the library would silently drop.
+    struct Ignore : JsonObjectHandler {
+        void member(const std::string&, Json) override {}
+        void element(const std::string&, size_t, Json) override {}
+        void arrayEnd(const std::string&, size_t) override {}
+    } ignore;
+    const JsonStreamResult keys = streamJsonObject(text, {}, ignore);
+    if (keys.outcome == JsonStreamResult::Outcome::duplicateKey) {
+        return fail("names the key \"" + keys.detail + "\" twice in one object");
     }
     const auto format = json.find("format");
     if (format == json.end() || *format != kFormat) return fail("is not a parameter file");

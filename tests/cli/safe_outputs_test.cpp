@@ -61,7 +61,7 @@ TEST_F(SafeOutputs, OutputsTakeTheirPlacesOnlyWhenEveryOneCan) {
         "run weftblend --seed 1 --set 8=33 --params " + file("w.params") + " -o " +
         file("earlier.json") + " -o " + file("folder.svg"));
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("folder.svg: cannot write: it is a folder"), std::string::npos)
+    EXPECT_NE(run.output.find("folder.svg: is a folder"), std::string::npos)
         << run.output;
     EXPECT_EQ(readFile(file("earlier.json")), "earlier");
     EXPECT_EQ(readFile(file("w.params")), paramsBefore);

@@ -27,7 +27,7 @@ class CountingDriver : public host::DialogDriver {
 struct AnswerCase {
     const char* name;
     const char* plugin;
-    const char* operation;  // answers nothing on every call
+    host::FaultName operation;  // answers nothing on every call
     NqlResult parameters;   // what "AI Get Parameters" answers
     int dialogsDriven;
 };
@@ -54,8 +54,8 @@ TEST_P(NothingFromTheHost, NeitherCrashesNorPassesForSuccess) {
     EXPECT_EQ(session.suites().outstanding(), 0);
 }
 
-constexpr const char* kUserData = "ADM Dialog Suite.getUserData";
-constexpr const char* kDialogOfItem = "ADM Item Suite.getDialog";
+constexpr host::FaultName kUserData = "ADM Dialog Suite.getUserData";
+constexpr host::FaultName kDialogOfItem = "ADM Item Suite.getDialog";
 
 // Without its block the filter's dialog closes before anyone sees it, and so does the error
 // dialog that reports it. Without the dialog of an item the dialog still opens and OK ends it.

@@ -161,11 +161,6 @@ Outcome runFlow(const Case& c, std::optional<FaultName> fault, int nth) {
     return outcome;
 }
 
-// Operations whose null answer the plug-ins' dialogs still dereference; their sweep waits for
-// the dialogs to end with an error code instead.
-const std::set<std::string> kCrashesOnANullAnswer = {"ADM Dialog Suite.getUserData",
-                                                     "ADM Item Suite.getDialog"};
-
 // Operations whose failure the dialogs still answer as the person's Cancel (nql then says
 // "cancelled" and exits 0); reported on the output until the dialogs end with the error.
 const std::set<std::string> kAnswersAsACancel = {"ADM Item Suite.defaultNotify"};
@@ -181,11 +176,6 @@ TEST_P(FaultSweep, EveryCallOfEveryOperationMayFail) {
     for (const FaultName& name : FaultName::all()) {
         const int calls = clean.calls[name.index()];
         if (calls == 0 || (c.flow->trigger && name == *c.flow->trigger)) continue;
-        if (kCrashesOnANullAnswer.count(name.text())) {
-            std::cout << "[ SKIPPED  ] " << name.text() << " (" << calls
-                      << " calls): a null answer still crashes the dialog\n";
-            continue;
-        }
         std::set<int> nths{1, calls, 0};
         for (int nth : nths) {
             SCOPED_TRACE(name.text() + (nth == 0 ? std::string(", every call") : ", call " + std::to_string(nth)) +
