@@ -11,8 +11,10 @@ namespace {
 void collectValueOptions(const CLI::App& app, std::map<std::string, char>& options) {
     for (const CLI::Option* option : app.get_options()) {
         if (option->get_items_expected_max() <= 0 || option->get_positional()) continue;
-        for (const std::string& name : option->get_lnames()) options["--" + name] = option->get_delimiter();
-        for (const std::string& name : option->get_snames()) options["-" + name] = option->get_delimiter();
+        for (const std::string& name : option->get_lnames())
+            options["--" + name] = option->get_delimiter();
+        for (const std::string& name : option->get_snames())
+            options["-" + name] = option->get_delimiter();
     }
     for (const CLI::App* verb : app.get_subcommands([](const CLI::App*) { return true; })) {
         collectValueOptions(*verb, options);
@@ -20,7 +22,8 @@ void collectValueOptions(const CLI::App& app, std::map<std::string, char>& optio
 }
 
 bool holdsOnlySeparators(const std::string& value, char separator) {
-    return separator != '\0' && value.find_first_not_of(std::string(1, separator) + " \t") == std::string::npos;
+    return separator != '\0' &&
+           value.find_first_not_of(std::string(1, separator) + " \t") == std::string::npos;
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ std::error_code writeNewFile(const std::filesystem::path& file, std::string_view
     while (!bytes.empty() && !error) {
         const unsigned chunk = static_cast<unsigned>(std::min<size_t>(bytes.size(), INT_MAX));
         const int written = _write(fd, bytes.data(), chunk);
-        if (written < 0) error = {errno, std::generic_category()};
-        else bytes.remove_prefix(static_cast<size_t>(written));
+        if (written < 0)
+            error = {errno, std::generic_category()};
+        else
+            bytes.remove_prefix(static_cast<size_t>(written));
     }
     if (!error && _commit(fd) != 0) error = {errno, std::generic_category()};
     if (_close(fd) != 0 && !error) error = {errno, std::generic_category()};

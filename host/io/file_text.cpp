@@ -7,13 +7,14 @@
 namespace nql::io {
 
 std::string sizeText(uintmax_t bytes) {
-    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
+        return std::to_string(bytes >> 20) + " MiB";
     if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
     return std::to_string(bytes) + " bytes";
 }
 
-doc::Result<std::string, FileError> readFileText(const std::filesystem::path& file,
-                                                 uintmax_t limit, std::string_view kind) {
+doc::Result<std::string, FileError> readFileText(const std::filesystem::path& file, uintmax_t limit,
+                                                 std::string_view kind) {
     const std::string name = file.string();
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
@@ -29,8 +30,8 @@ doc::Result<std::string, FileError> readFileText(const std::filesystem::path& fi
     }
     const uintmax_t size = std::filesystem::file_size(file, error);
     if (error) return FileError{name + ": cannot read: " + error.message()};
-    const std::string tooLarge = name + ": larger than " + sizeText(limit) + ", more than nql reads as " +
-                                 std::string(kind);
+    const std::string tooLarge =
+        name + ": larger than " + sizeText(limit) + ", more than nql reads as " + std::string(kind);
     if (size > limit) return FileError{tooLarge};
     std::ifstream in(file, std::ios::binary);
     if (!in) return FileError{name + ": cannot open: " + std::generic_category().message(errno)};
@@ -45,7 +46,8 @@ doc::Result<std::string, FileError> readFileText(const std::filesystem::path& fi
             if (text.size() > limit) return FileError{tooLarge};
         }
     }
-    if (in.bad()) return FileError{name + ": cannot read: " + std::generic_category().message(errno)};
+    if (in.bad())
+        return FileError{name + ": cannot read: " + std::generic_category().message(errno)};
     return text;
 }
 

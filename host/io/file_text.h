@@ -14,8 +14,8 @@
 namespace nql::io {
 
 // The file's bytes, or "<file>: <what is wrong>"; `kind` ("a document") names what nql reads.
-doc::Result<std::string, FileError> readFileText(const std::filesystem::path& file,
-                                                 uintmax_t limit, std::string_view kind);
+doc::Result<std::string, FileError> readFileText(const std::filesystem::path& file, uintmax_t limit,
+                                                 std::string_view kind);
 
 // "64 MiB", "512 KiB": a limit as messages give it.
 std::string sizeText(uintmax_t bytes);

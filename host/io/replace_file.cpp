@@ -131,7 +131,8 @@ std::optional<std::string> replaceFiles(const std::vector<FileText>& files,
         if (auto why = placeOf(files[i].file, placements[i].place)) return refuse(i, *why);
     }
     for (size_t i = 0; i < files.size(); ++i) {
-        if (auto error = writeBeside(placements[i].place, files[i].text, ".tmp", placements[i].written))
+        if (auto error =
+                writeBeside(placements[i].place, files[i].text, ".tmp", placements[i].written))
             return refuse(i, error.message());
         if (auto error = keep(placements[i])) return refuse(i, error.message());
     }
@@ -141,8 +142,9 @@ std::optional<std::string> replaceFiles(const std::vector<FileText>& files,
         if (error) {
             const std::string failed = putBack(placements, rename);
             std::string why = error.message();
-            why += failed.empty() ? "; no file was changed"
-                                  : "; these files were written and could not be put back: " + failed;
+            why += failed.empty()
+                       ? "; no file was changed"
+                       : "; these files were written and could not be put back: " + failed;
             return refuse(i, why);
         }
         placements[i].written.clear();
@@ -154,9 +156,8 @@ std::optional<std::string> replaceFiles(const std::vector<FileText>& files,
 }
 
 std::optional<std::string> replaceFiles(const std::vector<FileText>& files) {
-    return replaceFiles(files, [](const fs::path& from, const fs::path& to, std::error_code& error) {
-        fs::rename(from, to, error);
-    });
+    return replaceFiles(files, [](const fs::path& from, const fs::path& to,
+                                  std::error_code& error) { fs::rename(from, to, error); });
 }
 
 std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view text) {

@@ -43,6 +43,8 @@ const std::vector<FaultName>& FaultName::all() {
     return names;
 }
 
-const std::string& FaultName::text() const { return texts()[index_]; }
+const std::string& FaultName::text() const {
+    return texts()[index_];
+}
 
 }  // namespace nql::host

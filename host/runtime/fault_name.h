@@ -27,7 +27,8 @@ struct Entry {
 
 #define NQL_FAULT_SUITE_ENTRIES(id, Record) \
     Entry{Entry::Kind::acquire, id.name, ""}, Entry{Entry::Kind::release, id.name, ""},
-#define NQL_FAULT_OPERATION_ENTRY(id, Record, member) Entry{Entry::Kind::operation, id.name, #member},
+#define NQL_FAULT_OPERATION_ENTRY(id, Record, member) \
+    Entry{Entry::Kind::operation, id.name, #member},
 inline constexpr Entry kEntries[] = {NQL_HOST_SUITES(NQL_FAULT_SUITE_ENTRIES)
                                          NQL_HOST_OPERATIONS(NQL_FAULT_OPERATION_ENTRY)};
 #undef NQL_FAULT_SUITE_ENTRIES
@@ -42,9 +43,9 @@ NQL_HOST_OPERATIONS(NQL_FAULT_CHECK_MEMBER)
 template <class R>
 inline constexpr size_t kListed = 0 NQL_HOST_OPERATIONS(NQL_FAULT_COUNT_MEMBER);
 #undef NQL_FAULT_COUNT_MEMBER
-#define NQL_FAULT_CHECK_RECORD(id, Record)                                                    \
-    static_assert(std::is_same_v<Record, EmptySuite> ||                                      \
-                      sizeof(Record) == kListed<Record> * sizeof(void (*)()),                 \
+#define NQL_FAULT_CHECK_RECORD(id, Record)                                    \
+    static_assert(std::is_same_v<Record, EmptySuite> ||                       \
+                      sizeof(Record) == kListed<Record> * sizeof(void (*)()), \
                   "every operation of " #Record " is listed in host_operations.h");
 NQL_HOST_SUITES(NQL_FAULT_CHECK_RECORD)
 #undef NQL_FAULT_CHECK_RECORD
@@ -71,7 +72,7 @@ constexpr std::optional<size_t> indexOf(std::string_view name) {
 }  // namespace fault_list
 
 class FaultName {
-public:
+  public:
     // A name written in the code ("AI Gradient Suite.newGradient", "acquire ADM Item Suite"):
     // an unknown one does not compile.
     consteval FaultName(const char* name) : index_(checked(name)) {}
@@ -87,7 +88,7 @@ public:
     const std::string& text() const;
     bool operator==(const FaultName&) const = default;
 
-private:
+  private:
     struct AtIndex {};
     constexpr FaultName(AtIndex, size_t index) : index_(index) {}
     static consteval size_t checked(const char* name) {

@@ -15,7 +15,9 @@ void FaultSwitch::disarmAll() {
     armed_ = 0;
 }
 
-void FaultSwitch::resetCounts() { counts_.assign(FaultName::count, Counts{}); }
+void FaultSwitch::resetCounts() {
+    counts_.assign(FaultName::count, Counts{});
+}
 
 NqlResult FaultSwitch::check(FaultName operation) {
     Counts& counts = counts_[operation.index()];

@@ -13,10 +13,11 @@
 namespace nql::host {
 
 class FaultSwitch {
-public:
+  public:
     FaultSwitch();
 
-    // The nth call from now (1 = the next one) of `operation` answers `code`; nth 0 fails every call.
+    // The nth call from now (1 = the next one) of `operation` answers `code`; nth 0 fails every
+    // call.
     void arm(FaultName operation, NqlResult code, int nth = 0);
     void disarmAll();
 
@@ -28,7 +29,7 @@ public:
     int fired(FaultName operation) const { return counts_[operation.index()].fired; }
     void resetCounts();
 
-private:
+  private:
     struct Fault {
         NqlResult code = 0;
         int nth = -1;  // -1: not armed

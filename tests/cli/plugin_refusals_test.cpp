@@ -14,9 +14,10 @@ namespace fs = std::filesystem;
 using nql::testing::NqlOutcome;
 
 struct PluginRefusals : ::testing::Test {
-    fs::path folder = fs::path(::testing::TempDir()) /
-                      ("nql_plugin_refusals_" +
-                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path folder =
+        fs::path(::testing::TempDir()) /
+        ("nql_plugin_refusals_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::path built = fs::path(NQL_BUILT_PLUGIN_DIR) / "QP27_Weftblend.aip";
     void SetUp() override {
         fs::remove_all(folder);
@@ -29,7 +30,8 @@ TEST_F(PluginRefusals, AFolderNamedLikeALibraryIsCalledAFolder) {
     fs::create_directories(folder / "X.aip");
     const NqlOutcome run = nql::testing::runNql("info " + (folder / "X.aip").string());
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("X.aip: a folder, not a plug-in library"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("X.aip: a folder, not a plug-in library"), std::string::npos)
+        << run.output;
 }
 
 // The library's header names another machine: said so, rather than the loader's "No such file".
@@ -43,7 +45,8 @@ TEST_F(PluginRefusals, ALibraryForAnotherMachineSaysSo) {
     file.close();
     const NqlOutcome run = nql::testing::runNql("info " + other.string());
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("Other.aip: cannot load the library: a 64-bit library for machine 183, not for this one"),
+    EXPECT_NE(run.output.find("Other.aip: cannot load the library: a 64-bit library for machine "
+                              "183, not for this one"),
               std::string::npos)
         << run.output;
 }
@@ -51,11 +54,13 @@ TEST_F(PluginRefusals, ALibraryForAnotherMachineSaysSo) {
 TEST_F(PluginRefusals, TwoCopiesOfOnePluginAreReported) {
     fs::copy_file(built, folder / "QP27_Weftblend.aip");
     fs::copy_file(built, folder / "Weftblend copy.aip");
-    const NqlOutcome run = nql::testing::runNql("--plugins " + folder.string() + " about weftblend");
+    const NqlOutcome run =
+        nql::testing::runNql("--plugins " + folder.string() + " about weftblend");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("nql: warning: QP27_Weftblend.aip and Weftblend copy.aip both register "
-                              "the filter QP27_Weftblend"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("nql: warning: QP27_Weftblend.aip and Weftblend copy.aip both register "
+                        "the filter QP27_Weftblend"),
+        std::string::npos)
         << run.output;
 }
 

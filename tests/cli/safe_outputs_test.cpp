@@ -24,9 +24,10 @@ std::string readFile(const fs::path& path) {
 }
 
 struct SafeOutputs : ::testing::Test {
-    fs::path folder = fs::path(::testing::TempDir()) /
-                      ("nql_safe_outputs_" +
-                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path folder =
+        fs::path(::testing::TempDir()) /
+        ("nql_safe_outputs_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override {
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -55,14 +56,14 @@ struct SafeOutputs : ::testing::Test {
 TEST_F(SafeOutputs, OutputsTakeTheirPlacesOnlyWhenEveryOneCan) {
     fs::create_directories(folder / "folder.svg");
     write("earlier.json", "earlier");
-    ASSERT_EQ(nql::testing::runNql("run weftblend --seed 1 --params " + file("w.params")).status, 0);
+    ASSERT_EQ(nql::testing::runNql("run weftblend --seed 1 --params " + file("w.params")).status,
+              0);
     const std::string paramsBefore = readFile(file("w.params"));
-    const NqlOutcome run = nql::testing::runNql(
-        "run weftblend --seed 1 --set 8=33 --params " + file("w.params") + " -o " +
-        file("earlier.json") + " -o " + file("folder.svg"));
+    const NqlOutcome run =
+        nql::testing::runNql("run weftblend --seed 1 --set 8=33 --params " + file("w.params") +
+                             " -o " + file("earlier.json") + " -o " + file("folder.svg"));
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("folder.svg: is a folder"), std::string::npos)
-        << run.output;
+    EXPECT_NE(run.output.find("folder.svg: is a folder"), std::string::npos) << run.output;
     EXPECT_EQ(readFile(file("earlier.json")), "earlier");
     EXPECT_EQ(readFile(file("w.params")), paramsBefore);
 }
@@ -70,9 +71,9 @@ TEST_F(SafeOutputs, OutputsTakeTheirPlacesOnlyWhenEveryOneCan) {
 // The parameter file is one of the run's outputs: when it cannot be written, no output is.
 TEST_F(SafeOutputs, AParameterFileThatCannotBeWrittenStopsTheOutputs) {
     write("earlier.json", "earlier");
-    const NqlOutcome run = nql::testing::runNql("run weftblend --seed 1 --params " +
-                                                file("no-such-folder/w.params") + " -o " +
-                                                file("earlier.json"));
+    const NqlOutcome run =
+        nql::testing::runNql("run weftblend --seed 1 --params " + file("no-such-folder/w.params") +
+                             " -o " + file("earlier.json"));
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("w.params: cannot write"), std::string::npos) << run.output;
     EXPECT_EQ(readFile(file("earlier.json")), "earlier");
@@ -99,7 +100,8 @@ TEST_F(SafeOutputs, OptionValuesDoNotSwallowTheArgumentsAfterThem) {
         const char* arguments;
         const char* message;
     } cases[] = {
-        {"run weftblend --seed 1 --in in.svg --select , -o a.json", "--select ',': the list names nothing"},
+        {"run weftblend --seed 1 --in in.svg --select , -o a.json",
+         "--select ',': the list names nothing"},
         {"convert in.svg --select=' , ' -o a.json", "--select ' , ': the list names nothing"},
         {"convert in.svg --select -o a.json", "--select: '-o' is an option, not its value"},
         {"convert in.svg -o -a.json", "-o: '-a.json' is an option, not its value"},
@@ -107,7 +109,8 @@ TEST_F(SafeOutputs, OptionValuesDoNotSwallowTheArgumentsAfterThem) {
     for (const auto& c : cases) {
         const NqlOutcome run = shell(std::string("$NQL ") + c.arguments + " 2>&1");
         EXPECT_EQ(run.status, 1) << c.arguments << ": " << run.output;
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos)
+            << c.arguments << ": " << run.output;
         EXPECT_FALSE(fs::exists(file("a.json"))) << c.arguments;
         EXPECT_FALSE(fs::exists(file("-a.json"))) << c.arguments;
     }
@@ -119,11 +122,13 @@ TEST_F(SafeOutputs, OptionValuesDoNotSwallowTheArgumentsAfterThem) {
 // Two spellings of one file that does not exist yet, in the folder the command runs in.
 TEST_F(SafeOutputs, OneNewFileSpelledTwoWaysIsNamedTwice) {
     fs::create_directories(folder / "sub");
-    for (const char* outputs : {"-o d.json -o ./d.json", "-o d.json -o sub/../d.json",
-                                "-o d.json --params ./d.json"}) {
-        const NqlOutcome run = shell(std::string("$NQL run weftblend --seed 1 ") + outputs + " 2>&1");
+    for (const char* outputs :
+         {"-o d.json -o ./d.json", "-o d.json -o sub/../d.json", "-o d.json --params ./d.json"}) {
+        const NqlOutcome run =
+            shell(std::string("$NQL run weftblend --seed 1 ") + outputs + " 2>&1");
         EXPECT_EQ(run.status, 1) << outputs << ": " << run.output;
-        EXPECT_NE(run.output.find("d.json: named"), std::string::npos) << outputs << ": " << run.output;
+        EXPECT_NE(run.output.find("d.json: named"), std::string::npos)
+            << outputs << ": " << run.output;
         EXPECT_FALSE(fs::exists(file("d.json"))) << outputs;
     }
 }

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto read = nql::io::parseParamsFile(text, "input.params", "QP27_Weftblend");
     const auto* block = std::get_if<nql::io::ParamsBlock>(&read);
     if (block == nullptr) {
-        if (!std::get<nql::io::ParamsError>(read).message.starts_with("input.params: ")) std::abort();
+        if (!std::get<nql::io::ParamsError>(read).message.starts_with("input.params: "))
+            std::abort();
         return 0;
     }
     if (block->bytes.empty() || block->bytes.size() > nql::io::maxParamsSize) std::abort();

@@ -29,7 +29,8 @@ void readContents(const ResourceFile& resources) {
             } else if (type && *type == kTypeVersion) {
                 (void)parseVersionInfo(resource.data);
             } else if (type && *type == kTypeString && name && *name > 0) {
-                for (int i = 0; i < 16; ++i) (void)resources.string(static_cast<uint16_t>((*name - 1) * 16 + i));
+                for (int i = 0; i < 16; ++i)
+                    (void)resources.string(static_cast<uint16_t>((*name - 1) * 16 + i));
             }
         } catch (const ResourceError&) {
         }
@@ -59,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 readContents(parsePeFile(bytes, "input.aip").resources);
                 break;
             case 5:
-                readContents(ResourceFile::parse(
-                    embeddedResourcesOf(std::vector<uint8_t>(bytes.begin(), bytes.end()), "input.aip")));
+                readContents(ResourceFile::parse(embeddedResourcesOf(
+                    std::vector<uint8_t>(bytes.begin(), bytes.end()), "input.aip")));
                 break;
         }
     } catch (const ResourceError&) {

@@ -36,7 +36,8 @@ std::string messageOf(const Read& read) {
 }
 
 const Reader kReaders[] = {
-    {"document", maxDocumentFileBytes, [](const fs::path& f) { return messageOf(readDocumentFile(f)); }},
+    {"document", maxDocumentFileBytes,
+     [](const fs::path& f) { return messageOf(readDocumentFile(f)); }},
     {"gradient file", 4 * 1024 * 1024, [](const fs::path& f) { return messageOf(readGgrFile(f)); }},
     {"parameter file", maxParamsFileBytes,
      [](const fs::path& f) {
@@ -47,9 +48,10 @@ const Reader kReaders[] = {
 };
 
 struct InputLimits : ::testing::Test {
-    fs::path folder = fs::path(::testing::TempDir()) /
-                      ("nql_input_limits_" +
-                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path folder =
+        fs::path(::testing::TempDir()) /
+        ("nql_input_limits_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override {
         fs::remove_all(folder);
         fs::create_directories(folder / "a folder");
@@ -106,7 +108,8 @@ TEST_F(InputLimits, AGradientWithMoreStopsThanThePluginsCountIsRefused) {
     const auto longer = parseDocument(documentWithStops(32768), "d.json");
     ASSERT_FALSE(longer);
     EXPECT_THAT(longer.error().message,
-                AllOf(StartsWith("d.json: "), HasSubstr("32768 stops, more than the 32767 a gradient can have")));
+                AllOf(StartsWith("d.json: "),
+                      HasSubstr("32768 stops, more than the 32767 a gradient can have")));
 }
 
 // A parameter file is refused with its name, the place and what is wrong, never with the JSON
@@ -114,7 +117,8 @@ TEST_F(InputLimits, AGradientWithMoreStopsThanThePluginsCountIsRefused) {
 TEST_F(InputLimits, ADamagedParameterFileSaysWhatIsWrong) {
     const std::string good =
         R"({"format": "nql-params", "version": 1, "filter": "QP27_Weftblend", "size": 4, "words": ["0000ffff"]})";
-    ASSERT_TRUE(std::holds_alternative<ParamsBlock>(parseParamsFile(good, "p.params", "QP27_Weftblend")));
+    ASSERT_TRUE(
+        std::holds_alternative<ParamsBlock>(parseParamsFile(good, "p.params", "QP27_Weftblend")));
     const struct {
         std::string from, to;
         const char* why;
@@ -126,8 +130,10 @@ TEST_F(InputLimits, ADamagedParameterFileSaysWhatIsWrong) {
         {R"("0000ffff")", R"("-0000001")", R"(p.params: "words" 0 is not 8 hexadecimal digits)"},
         {R"("0000ffff")", R"(" 000ffff")", R"(p.params: "words" 0 is not 8 hexadecimal digits)"},
         {R"("size": 4)", R"("size": "4")", R"(p.params: "size" is not a byte count)"},
-        {R"("filter": "QP27_Weftblend")", R"("filter": 1)", R"(p.params: "filter" names no filter)"},
-        {R"("size": 4)", R"("size": 4, "size": 8)", R"(p.params: names the key "size" twice in one object)"},
+        {R"("filter": "QP27_Weftblend")", R"("filter": 1)",
+         R"(p.params: "filter" names no filter)"},
+        {R"("size": 4)", R"("size": 4, "size": 8)",
+         R"(p.params: names the key "size" twice in one object)"},
     };
     for (const auto& c : cases) {
         std::string text = good;

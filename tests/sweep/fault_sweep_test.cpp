@@ -27,7 +27,7 @@ using host::HostSession;
 // Presses every item labelled Preview (turning the preview on, or off and on again), then OK or
 // Cancel, unless a press ended the dialog.
 class PreviewingDriver : public host::DialogDriver {
-public:
+  public:
     explicit PreviewingDriver(bool cancel) : cancel_(cancel) {}
     void drive(host::DialogManager& manager, host::Dialog& dialog) override {
         const std::vector<ItemRef> items = dialog.items;
@@ -38,17 +38,19 @@ public:
             if (dialog.open) manager.click(ref);
         }
         if (!dialog.open) return;
-        if (cancel_) manager.cancel(dialog);
-        else manager.accept(dialog);
+        if (cancel_)
+            manager.cancel(dialog);
+        else
+            manager.accept(dialog);
     }
 
-private:
+  private:
     bool cancel_;
 };
 
 // Presses OK on every dialog, the error dialog and the About box among them.
 class OkDriver : public host::DialogDriver {
-public:
+  public:
     void drive(host::DialogManager& manager, host::Dialog& dialog) override {
         if (dialog.open) manager.accept(dialog);
     }
@@ -89,7 +91,9 @@ struct Flow {
     std::optional<FaultName> trigger;
 };
 
-bool startUp(Rig& rig) { return rig.session.startup(*rig.plugin) == kNoError && rig.filter() != nullptr; }
+bool startUp(Rig& rig) {
+    return rig.session.startup(*rig.plugin) == kNoError && rig.filter() != nullptr;
+}
 
 Answer filterCall(Rig& rig, host::DialogDriver& driver) {
     rig.session.setDialogDriver(&driver);
@@ -101,11 +105,11 @@ Answer filterCall(Rig& rig, host::DialogDriver& driver) {
 const Flow kFlows[] = {
     {"Startup", [](Rig&) { return true; },
      [](Rig& rig) { return Answer{rig.session.startup(*rig.plugin)}; }, std::nullopt},
-    {"PreviewsThenOk", startUp, [](Rig& rig) { return filterCall(rig, rig.previewOk); }, std::nullopt},
+    {"PreviewsThenOk", startUp, [](Rig& rig) { return filterCall(rig, rig.previewOk); },
+     std::nullopt},
     {"PreviewsThenCancel", startUp, [](Rig& rig) { return filterCall(rig, rig.previewCancel); },
      std::nullopt},
-    {"GoAlone",
-     [](Rig& rig) { return startUp(rig) && filterCall(rig, rig.ok).code == kNoError; },
+    {"GoAlone", [](Rig& rig) { return startUp(rig) && filterCall(rig, rig.ok).code == kNoError; },
      [](Rig& rig) {
          if (!rig.session.document().beginTransaction()) return Answer{kHostFailureCode};
          const NqlResult code = rig.session.sendFilter(*rig.filter(), kSelectorGo);
@@ -113,7 +117,10 @@ const Flow kFlows[] = {
          return Answer{code};
      },
      std::nullopt},
-    {"About", startUp, [](Rig& rig) { return Answer{rig.session.send(*rig.plugin, kCallerInterface, kSelectorAbout)}; },
+    {"About", startUp,
+     [](Rig& rig) {
+         return Answer{rig.session.send(*rig.plugin, kCallerInterface, kSelectorAbout)};
+     },
      std::nullopt},
     // The filter's first new gradient cannot be made: the run ends with the error dialog.
     {"ErrorDialog", startUp, [](Rig& rig) { return filterCall(rig, rig.ok); },
@@ -150,7 +157,8 @@ Outcome runFlow(const Case& c, std::optional<FaultName> fault, int nth) {
     if (fault) rig.session.faults().arm(*fault, kHostFailureCode, nth);
     outcome.documentBefore = documentText(rig.session);
     outcome.answer = c.flow->run(rig);
-    for (const FaultName& name : FaultName::all()) outcome.calls.push_back(rig.session.faults().calls(name));
+    for (const FaultName& name : FaultName::all())
+        outcome.calls.push_back(rig.session.faults().calls(name));
     if (fault) outcome.fired = rig.session.faults().fired(*fault);
     outcome.shown = rig.session.shown().size();
     rig.session.faults().disarmAll();
@@ -178,14 +186,17 @@ TEST_P(FaultSweep, EveryCallOfEveryOperationMayFail) {
         if (calls == 0 || (c.flow->trigger && name == *c.flow->trigger)) continue;
         std::set<int> nths{1, calls, 0};
         for (int nth : nths) {
-            SCOPED_TRACE(name.text() + (nth == 0 ? std::string(", every call") : ", call " + std::to_string(nth)) +
-                         " of " + std::to_string(calls));
+            SCOPED_TRACE(
+                name.text() +
+                (nth == 0 ? std::string(", every call") : ", call " + std::to_string(nth)) +
+                " of " + std::to_string(calls));
             const Outcome failed = runFlow(c, name, nth);
             ++runs;
             // A host failure is never passed off as the person's Cancel.
             if (clean.answer.code != kStopCode && failed.answer.code == kStopCode &&
                 kAnswersAsACancel.count(name.text())) {
-                std::cout << "[ KNOWN    ] " << name.text() << ": its failure ends the dialog as a Cancel\n";
+                std::cout << "[ KNOWN    ] " << name.text()
+                          << ": its failure ends the dialog as a Cancel\n";
             } else if (clean.answer.code != kStopCode) {
                 EXPECT_NE(failed.answer.code, kStopCode) << "the failure answered as a Cancel";
             }
@@ -195,8 +206,10 @@ TEST_P(FaultSweep, EveryCallOfEveryOperationMayFail) {
                 EXPECT_EQ(failed.outstandingSuites, 0) << "suites left acquired";
             }
             // The take-back itself failing leaves the changes, as the error it reports says.
-            if (failed.answer.filterCallTakenBack && name != FaultName("AI Undo Suite.undoFilterChanges")) {
-                EXPECT_TRUE(failed.documentAfter == failed.documentBefore) << "the document changed";
+            if (failed.answer.filterCallTakenBack &&
+                name != FaultName("AI Undo Suite.undoFilterChanges")) {
+                EXPECT_TRUE(failed.documentAfter == failed.documentBefore)
+                    << "the document changed";
             }
             EXPECT_LE(failed.blocksLeft, clean.blocksLeft) << "memory blocks left behind";
         }
