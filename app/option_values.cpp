@@ -1,5 +1,6 @@
 #include "app/option_values.h"
 
+#include <cctype>
 #include <map>
 
 namespace nql::app {
@@ -43,7 +44,10 @@ std::optional<std::string> misreadOptionValue(const CLI::App& cli, int argc, cha
         if (holdsOnlySeparators(value, separator)) {
             return name + " '" + value + "': the list names nothing";
         }
-        if (!joined && value.starts_with("-") && value != "-") {
+        // "-" is standard output and "-5x10" a (negative) number, which its option judges.
+        const bool number = value.size() > 1 &&
+                            (std::isdigit(static_cast<unsigned char>(value[1])) || value[1] == '.');
+        if (!joined && value.starts_with("-") && value != "-" && !number) {
             return name + ": '" + value +
                    "' is an option, not its value (a value that begins with '-' is given as "
                    "--option=VALUE)";
