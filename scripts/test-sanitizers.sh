@@ -12,7 +12,5 @@ CC=clang-14 CXX=clang++-14 NQL_BUILD_DIR=$build "$root/scripts/build.sh" -DNQL_S
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=report_objects=1:suppressions=$root/scripts/lsan-suppressions.txt
-# Under the sanitizers, nql serve with a dialog open does not yet end on an interrupt: that one
-# test waits until it is mended. A hang anywhere else fails its test after 10 minutes.
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600 \
-    -E 'ServeCommand\.PrintsItsAddressWithAFreshTokenAndStopsCleanlyOnInterrupt'
+# A hang fails its test after 5 minutes.
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300

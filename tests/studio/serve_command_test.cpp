@@ -45,11 +45,18 @@ Served startServe() {
     return served;
 }
 
+// The exit status after the signal; -1 for a server that has not ended within 30 s (it is
+// then killed) or did not exit normally.
 int exitStatusAfter(pid_t pid, int signal) {
     kill(pid, signal);
     int status = 0;
+    for (int waited = 0; waited < 3000; ++waited) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return -1;
 }
 
 TEST(ServeCommand, PrintsItsAddressWithAFreshTokenAndStopsCleanlyOnInterrupt) {
