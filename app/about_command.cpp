@@ -13,7 +13,8 @@ int runAbout(host::HostSession& session, host::PluginRecord& plugin, std::ostrea
         showedDialog = true;
         out << ui.dialog.title << "\n";
         for (const host::ShownItem& item : ui.dialog.items) {
-            if (item.type == host::kStaticTextType && !item.text.empty()) out << "  " << item.text << "\n";
+            if (item.type == host::kStaticTextType && !item.text.empty())
+                out << "  " << item.text << "\n";
         }
     }
     if (!showedDialog) {

@@ -24,7 +24,8 @@ int canvasSide(const std::string& text, const std::string& whole) {
 
 CanvasSize canvasSizeOf(const std::string& text) {
     const auto cross = text.find('x');
-    if (cross == std::string::npos) throw UsageError("--new " + text + ": expected WxH, e.g. 600x600");
+    if (cross == std::string::npos)
+        throw UsageError("--new " + text + ": expected WxH, e.g. 600x600");
     return {canvasSide(text.substr(0, cross), text), canvasSide(text.substr(cross + 1), text)};
 }
 

@@ -16,14 +16,14 @@ namespace nql::app {
 int runInfo(host::HostSession& session, host::PluginRecord& plugin, std::ostream& out);
 int runAbout(host::HostSession& session, host::PluginRecord& plugin, std::ostream& out);
 struct RunOptions {
-    std::string input;                 // empty: the built-in default document
-    std::optional<std::string> canvas;  // --new WxH: a clean canvas instead of a document
-    ReadOptions read;                  // how the input is read (--select)
-    std::string gradient;              // --gradient: the source gradient, empty for none
-    std::vector<std::string> outputs;  // "-" is JSON on standard output
-    std::optional<uint32_t> seed;      // none: a fresh seed, printed
-    bool cancel = false;               // the dialog is left with Cancel instead of OK
-    std::string paramsFile;            // keeps the parameter block between runs
+    std::string input;                        // empty: the built-in default document
+    std::optional<std::string> canvas;        // --new WxH: a clean canvas instead of a document
+    ReadOptions read;                         // how the input is read (--select)
+    std::string gradient;                     // --gradient: the source gradient, empty for none
+    std::vector<std::string> outputs;         // "-" is JSON on standard output
+    std::optional<uint32_t> seed;             // none: a fresh seed, printed
+    bool cancel = false;                      // the dialog is left with Cancel instead of OK
+    std::string paramsFile;                   // keeps the parameter block between runs
     std::vector<host::DialogAction> actions;  // a person's actions on the filter's dialog
     std::string preset;                       // chosen in the presets popup before the actions
     bool jsonSummary = false;                 // the summary as one JSON object

@@ -63,10 +63,12 @@ struct ListingDriver : host::DialogDriver {
             for (size_t i = 0; i < all.size(); ++i) {
                 rows[i]["label"] = host::rowLabel(all, *all[i], &itemPages);
                 auto found = itemPages.find(all[i]);
-                rows[i]["pages"] = found == itemPages.end() ? std::vector<int32_t>{} : found->second;
+                rows[i]["pages"] =
+                    found == itemPages.end() ? std::vector<int32_t>{} : found->second;
                 auto name = names.find(all[i]);
                 rows[i]["name"] = name == names.end() ? "" : name->second;
-                if (host::isPageButton(*all[i])) pages.push_back({{"id", all[i]->id}, {"name", rows[i]["name"]}});
+                if (host::isPageButton(*all[i]))
+                    pages.push_back({{"id", all[i]->id}, {"name", rows[i]["name"]}});
                 items.push_back(std::move(rows[i]));
             }
         }
@@ -80,17 +82,21 @@ void printItem(const nlohmann::json& item, std::ostream& out) {
         << rect[0] << "," << rect[1] << "," << rect[2] << "," << rect[3] << "]"
         << (item["visible"].get<bool>() ? "" : " hidden")
         << (item["enabled"].get<bool>() ? "" : " disabled");
-    if (!item["name"].get<std::string>().empty()) out << "  name \"" << item["name"].get<std::string>() << "\"";
-    if (!item["label"].get<std::string>().empty()) out << "  label \"" << item["label"].get<std::string>() << "\"";
-    if (!item["text"].get<std::string>().empty()) out << "  text \"" << item["text"].get<std::string>() << "\"";
-    if (!item["value"].get<std::string>().empty()) out << "  value \"" << item["value"].get<std::string>() << "\"";
+    if (!item["name"].get<std::string>().empty())
+        out << "  name \"" << item["name"].get<std::string>() << "\"";
+    if (!item["label"].get<std::string>().empty())
+        out << "  label \"" << item["label"].get<std::string>() << "\"";
+    if (!item["text"].get<std::string>().empty())
+        out << "  text \"" << item["text"].get<std::string>() << "\"";
+    if (!item["value"].get<std::string>().empty())
+        out << "  value \"" << item["value"].get<std::string>() << "\"";
     if (item.contains("range")) out << "  range " << item["range"][0] << ".." << item["range"][1];
     if (item.contains("decimals")) out << "  decimals " << item["decimals"];
     out << "\n";
     if (item.contains("entries")) {
         for (const nlohmann::json& entry : item["entries"]) {
-            out << "      " << (entry["selected"].get<bool>() ? "* " : "  ") << entry["id"]
-                << " \"" << entry["text"].get<std::string>() << "\"\n";
+            out << "      " << (entry["selected"].get<bool>() ? "* " : "  ") << entry["id"] << " \""
+                << entry["text"].get<std::string>() << "\"\n";
         }
     }
 }
@@ -108,7 +114,8 @@ void printTable(const nlohmann::json& items, const nlohmann::json& pages, const 
     }
     for (const nlohmann::json& page : pages) {
         const std::string name = page["name"].get<std::string>();
-        const std::string caption = name.ends_with(" page") ? name.substr(0, name.size() - 5) : name;
+        const std::string caption =
+            name.ends_with(" page") ? name.substr(0, name.size() - 5) : name;
         out << "page \"" << caption << "\" (--click \"" << name << "\"):\n";
         for (const nlohmann::json& item : items) {
             const auto& on = item["pages"];
@@ -135,7 +142,10 @@ int runControls(host::HostSession& session, host::PluginRecord& plugin, bool jso
     if (driver.failure) throw UsageError("dialog: " + *driver.failure);
     if (driver.title.empty()) throw UsageError(plugin.path + ": the filter showed no dialog");
     if (json) {
-        out << nlohmann::json{{"dialog", driver.title}, {"pages", driver.pages}, {"items", driver.items}}.dump(2)
+        out << nlohmann::json{{"dialog", driver.title},
+                              {"pages", driver.pages},
+                              {"items", driver.items}}
+                   .dump(2)
             << "\n";
     } else {
         printTable(driver.items, driver.pages, driver.title, out);
@@ -156,7 +166,8 @@ struct PresetsDriver : host::DialogDriver {
                 failure = "the dialog shows no presets popup";
             } else {
                 entries.emplace();
-                for (const host::PopupEntry& entry : popup.item->entries) entries->push_back(entry.text);
+                for (const host::PopupEntry& entry : popup.item->entries)
+                    entries->push_back(entry.text);
             }
         }
         manager.cancel(dialog);

@@ -1,17 +1,17 @@
 #include "app/document_files.h"
 
 #include <algorithm>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 
 #include "app/plugin_lookup.h"
 #include "app/standard_output.h"
+#include "host/io/css_export.h"
 #include "host/io/document_file.h"
 #include "host/io/gpl_palette.h"
-#include "host/io/css_export.h"
 #include "host/io/gradient_export.h"
 #include "host/io/html_export.h"
 #include "host/io/replace_file.h"
@@ -41,7 +41,8 @@ std::filesystem::path samePlaceKey(const std::string& path) {
     // The folder's real path and the name: a file that does not exist yet has no real path of
     // its own, but its folder has.
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(path, error).lexically_normal();
     std::filesystem::path place = std::filesystem::weakly_canonical(absolute, error);
     if (error || !std::filesystem::exists(place, error)) {
         std::filesystem::path folder =
@@ -130,7 +131,8 @@ io::HtmlOptions pictureFrameOf(const PictureOptions& picture) {
         auto side = [&](const std::string& text) -> std::optional<int> {
             if (text.empty()) return std::nullopt;
             int value = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), value);
             if (error != std::errc() || end != text.data() + text.size() || value <= 0 ||
                 value > 20000) {
                 throw UsageError("--size " + picture.size +
@@ -139,7 +141,8 @@ io::HtmlOptions pictureFrameOf(const PictureOptions& picture) {
             return value;
         };
         if (cross == std::string::npos || picture.size == "x") {
-            throw UsageError("--size " + picture.size + ": expected WxH, Wx or xH, each side 1..20000");
+            throw UsageError("--size " + picture.size +
+                             ": expected WxH, Wx or xH, each side 1..20000");
         }
         options.width = side(picture.size.substr(0, cross));
         options.height = side(picture.size.substr(cross + 1));
@@ -249,14 +252,15 @@ namespace {
 // Progress of a picture that takes long, on standard error when it is a terminal: nothing for
 // the first seconds, then the share of paths drawn, at most once a second.
 class PictureProgress {
-public:
+  public:
     explicit PictureProgress(std::string file)
         : file_(std::move(file)), terminal_(isatty(fileno(stderr)) != 0) {}
 
     void show(size_t drawn, size_t total) {
         if (!terminal_) return;
         const auto now = std::chrono::steady_clock::now();
-        if (now - start_ < std::chrono::seconds(3) || now - shown_ < std::chrono::seconds(1)) return;
+        if (now - start_ < std::chrono::seconds(3) || now - shown_ < std::chrono::seconds(1))
+            return;
         shown_ = now;
         std::fprintf(stderr, "\rnql: drawing %s: %zu%% of %zu paths", file_.c_str(),
                      total ? drawn * 100 / total : 100, total);
@@ -267,7 +271,7 @@ public:
         if (printed_) std::fprintf(stderr, "\rnql: drawing %s: done%20s\n", file_.c_str(), "");
     }
 
-private:
+  private:
     std::string file_;
     bool terminal_;
     bool printed_ = false;

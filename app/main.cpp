@@ -21,13 +21,15 @@ constexpr const char* kPluginHelp = "Filter title without dots, internal name or
 constexpr const char* kSizeHelp =
     "WxH of PNG, PDF and HTML outputs, the artwork fitted in its proportions and centred; Wx or xH "
     "gives the other side in proportion (default: the artwork's bounds)";
-constexpr const char* kStretchHelp = "Fill the --size WxH in PNG and PDF outputs, changing the artwork's proportions";
+constexpr const char* kStretchHelp =
+    "Fill the --size WxH in PNG and PDF outputs, changing the artwork's proportions";
 constexpr const char* kMarginHelp =
     "Room around the artwork in SVG, PNG, PDF and HTML outputs, in artwork units (default: 0, so a "
     "texture is an exact tile)";
 
 constexpr const char* kBackgroundHelp =
-    "Background of PNG, PDF and HTML outputs: #rrggbb, #rrggbbaa, white, black or none (default: none)";
+    "Background of PNG, PDF and HTML outputs: #rrggbb, #rrggbbaa, white, black or none (default: "
+    "none)";
 
 // The options of the pictures a verb writes.
 void addPictureOptions(CLI::App& verb, app::PictureOptions& picture) {
@@ -66,8 +68,8 @@ size_t editDistance(const std::string& a, const std::string& b) {
     for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
         for (size_t j = 1; j <= b.size(); ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                                d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+            d[i][j] = std::min(
+                {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
                 d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
         }
@@ -125,19 +127,23 @@ static int runCommand(int argc, char** argv) {
 
     std::string caller, selector;
     auto* send = cli.add_subcommand(
-        "send", "Send one raw message after start-up; print the result code and every dialog or "
-                "alert shown (exit status 0 when the message was delivered)");
+        "send",
+        "Send one raw message after start-up; print the result code and every dialog or "
+        "alert shown (exit status 0 when the message was delivered)");
     send->add_option("PLUGIN", pluginName, kPluginHelp)->required();
-    send->add_option("CALLER", caller, "e.g. \"AI Menu\", \"AI Filter\", \"SP Interface\"")->required();
+    send->add_option("CALLER", caller, "e.g. \"AI Menu\", \"AI Filter\", \"SP Interface\"")
+        ->required();
     send->add_option("SELECTOR", selector, "e.g. \"AI Go\", \"About\"")->required();
 
     app::RunOptions run;
     uint32_t seed = 0;
     auto* runVerb = cli.add_subcommand(
-        "run", "Use a filter on a document: its dialog is answered with OK (or Cancel), then the "
-               "filter runs. Exit status 0 on success, 1 for bad usage or input, 2 when the "
-               "filter reports an error");
-    runVerb->add_option("FILTER", pluginName, std::string(kPluginHelp) + " (not needed with --recipe)");
+        "run",
+        "Use a filter on a document: its dialog is answered with OK (or Cancel), then the "
+        "filter runs. Exit status 0 on success, 1 for bad usage or input, 2 when the "
+        "filter reports an error");
+    runVerb->add_option("FILTER", pluginName,
+                        std::string(kPluginHelp) + " (not needed with --recipe)");
     std::string recipeFile;
     runVerb->add_option("--recipe", recipeFile,
                         "Replay a recipe (its filter, seed, parameters and actions), as the "
@@ -156,16 +162,18 @@ static int runCommand(int argc, char** argv) {
         "else the built-in document's), so the filter's artwork is the whole picture");
     newOption->excludes(inOption);
     std::vector<std::string> runSelect;
-    auto* runSelectOption =
-        runVerb->add_option("--select", runSelect, "ID,ID...: select only these elements of an SVG input "
-                                                   "(default: every shape)")
-            ->delimiter(',');
-    runVerb->add_option("--gradient", run.gradient,
-                        "Make the current fill, the filter's source gradient: " + app::gradientKinds());
+    auto* runSelectOption = runVerb
+                                ->add_option("--select", runSelect,
+                                             "ID,ID...: select only these elements of an SVG input "
+                                             "(default: every shape)")
+                                ->delimiter(',');
+    runVerb->add_option(
+        "--gradient", run.gradient,
+        "Make the current fill, the filter's source gradient: " + app::gradientKinds());
     runVerb->add_option("-o,--out", run.outputs, "Write the result: " + app::outputKinds());
     addPictureOptions(*runVerb, run.picture);
-    auto* seedOption =
-        runVerb->add_option("--seed", seed, "Seed of the random numbers (default: a fresh one, printed)");
+    auto* seedOption = runVerb->add_option(
+        "--seed", seed, "Seed of the random numbers (default: a fresh one, printed)");
     runVerb->add_flag("--cancel", run.cancel, "Leave the filter's dialog with Cancel");
     runVerb->add_flag("--json", run.jsonSummary,
                       "Print the run's summary as one JSON object: filter, seed, outcome, changes "
@@ -178,8 +186,10 @@ static int runCommand(int argc, char** argv) {
                         "ITEM=VALUE: a spin edit's number, a check box's or radio button's 0 or 1, "
                         "a popup's entry index or text. ITEM is an id or the name nql controls "
                         "prints (a label, \"LABEL #2\" for a row's second field, a button's text)");
-    runVerb->add_option("--click", ignored, "ITEM: click an item by id or name (a button's text, \"CAPTION page\")");
-    runVerb->add_option("--pick", ignored, "ITEM@X,Y: track a pick button with the pointer at view point X,Y");
+    runVerb->add_option("--click", ignored,
+                        "ITEM: click an item by id or name (a button's text, \"CAPTION page\")");
+    runVerb->add_option("--pick", ignored,
+                        "ITEM@X,Y: track a pick button with the pointer at view point X,Y");
     runVerb->add_option("--preset", run.preset,
                         "NAME: choose a preset, as in the filter's presets popup, before the other "
                         "actions (nql presets FILTER lists them)");
@@ -197,8 +207,9 @@ static int runCommand(int argc, char** argv) {
 #ifdef NQL_HAS_STUDIO
     app::ServeOptions serveOptions;
     auto* serve = cli.add_subcommand(
-        "serve", "Open the studio: both filters' dialogs live in a browser. Prints the address "
-                 "to open (with this run's token) and serves on 127.0.0.1 until interrupted");
+        "serve",
+        "Open the studio: both filters' dialogs live in a browser. Prints the address "
+        "to open (with this run's token) and serves on 127.0.0.1 until interrupted");
     serve->add_option("--in", serveOptions.input,
                       "Document to open (" + app::inputKinds() + "); default: the built-in one");
     serve->add_option("--port", serveOptions.port, "Port on 127.0.0.1 (default 0: a free one)")
@@ -206,18 +217,23 @@ static int runCommand(int argc, char** argv) {
 #endif
 
     auto* presets = cli.add_subcommand(
-        "presets", "List a filter's presets by name, as its presets popup shows them (for --preset)");
+        "presets",
+        "List a filter's presets by name, as its presets popup shows them (for --preset)");
     presets->add_option("FILTER", pluginName, kPluginHelp)->required();
 
     std::string input;
     std::vector<std::string> outputs;
-    auto* convert = cli.add_subcommand("convert", "Read a document and write it again by extension");
+    auto* convert =
+        cli.add_subcommand("convert", "Read a document and write it again by extension");
     convert->add_option("IN", input, "Document to read (" + app::inputKinds() + ")")->required();
     std::vector<std::string> convertSelect;
     auto* convertSelectOption =
-        convert->add_option("--select", convertSelect, "ID,ID...: select only these elements of an SVG input")
+        convert
+            ->add_option("--select", convertSelect,
+                         "ID,ID...: select only these elements of an SVG input")
             ->delimiter(',');
-    convert->add_option("-o,--out", outputs, "Where to write it: " + app::outputKinds())->required();
+    convert->add_option("-o,--out", outputs, "Where to write it: " + app::outputKinds())
+        ->required();
     app::PictureOptions convertPicture;
     addPictureOptions(*convert, convertPicture);
 
@@ -225,28 +241,35 @@ static int runCommand(int argc, char** argv) {
     app::BatchOptions batch;
     uint32_t batchSeed = 0;
     auto* batchVerb = cli.add_subcommand(
-        "batch", "Make variations of one filter call, each with its own seed: FOLDER/NNN.svg, "
-                 "NNN.png and NNN.recipe.json, a contact sheet FOLDER/sheet.png and a page "
-                 "FOLDER/index.html. Runs one worker per core; a failed variation is reported and "
-                 "the others are written. Exit status 0 when all are written, 1 when one failed "
-                 "for bad usage, input or an unwritable file, 2 when a filter reported an error");
+        "batch",
+        "Make variations of one filter call, each with its own seed: FOLDER/NNN.svg, "
+        "NNN.png and NNN.recipe.json, a contact sheet FOLDER/sheet.png and a page "
+        "FOLDER/index.html. Runs one worker per core; a failed variation is reported and "
+        "the others are written. Exit status 0 when all are written, 1 when one failed "
+        "for bad usage, input or an unwritable file, 2 when a filter reported an error");
     batchVerb->add_option("FILTER", pluginName, kPluginHelp)->required();
     batchVerb->add_option("--count", batch.count, "How many variations (1 to 9999)")
         ->required()
         ->check(CLI::Range(size_t{1}, app::maxBatchCount));
     auto* batchSeedOption = batchVerb->add_option(
-        "--seed", batchSeed, "Seed of the first variation, the next ones follow it (default: a fresh one, printed)");
+        "--seed", batchSeed,
+        "Seed of the first variation, the next ones follow it (default: a fresh one, printed)");
     batchVerb->add_option("--jobs", batch.jobs, "Variations run at once (default: one per core)")
         ->check(CLI::Range(size_t{1}, size_t{256}));
-    batchVerb->add_option("-o,--out", batch.folder, "Folder to write them in (made if missing)")->required();
-    batchVerb->add_option("--in", batch.run.input,
-                          "Document to open (" + app::inputKinds() + "); default: the built-in one");
+    batchVerb->add_option("-o,--out", batch.folder, "Folder to write them in (made if missing)")
+        ->required();
+    batchVerb->add_option(
+        "--in", batch.run.input,
+        "Document to open (" + app::inputKinds() + "); default: the built-in one");
     std::vector<std::string> batchSelect;
     auto* batchSelectOption =
-        batchVerb->add_option("--select", batchSelect, "ID,ID...: select only these elements of an SVG input")
+        batchVerb
+            ->add_option("--select", batchSelect,
+                         "ID,ID...: select only these elements of an SVG input")
             ->delimiter(',');
-    batchVerb->add_option("--gradient", batch.run.gradient,
-                          "Make the current fill, the filter's source gradient: " + app::gradientKinds());
+    batchVerb->add_option(
+        "--gradient", batch.run.gradient,
+        "Make the current fill, the filter's source gradient: " + app::gradientKinds());
     batchVerb->add_option("--size", batch.run.picture.size, kSizeHelp);
     batchVerb->add_option("--background", batch.run.picture.background, kBackgroundHelp);
     batchVerb->add_option("--set", ignored, "ID=VALUE, as nql run takes it");
@@ -275,7 +298,8 @@ static int runCommand(int argc, char** argv) {
     } catch (const CLI::CallForVersion& version) {
         return cli.exit(version);
     } catch (const CLI::ParseError& error) {
-        std::cerr << "nql: " << error.what() << nearestOption(cli, argc, argv) << " (see nql --help)\n";
+        std::cerr << "nql: " << error.what() << nearestOption(cli, argc, argv)
+                  << " (see nql --help)\n";
         return 1;
     }
 
@@ -292,9 +316,10 @@ static int runCommand(int argc, char** argv) {
                 recipe = io::readRecipeFile(recipeFile);
                 if (seedOption->count() > 0 || run.cancel || !run.paramsFile.empty() ||
                     !app::dialogActionsOf(argc, argv).empty()) {
-                    throw app::UsageError("--recipe gives the seed, the parameters and the "
-                                          "actions; --seed, --params, --cancel, --set, --click "
-                                          "and --pick cannot go with it");
+                    throw app::UsageError(
+                        "--recipe gives the seed, the parameters and the "
+                        "actions; --seed, --params, --cancel, --set, --click "
+                        "and --pick cannot go with it");
                 }
                 if (pluginName.empty()) pluginName = recipe->filter;
             } else if (pluginName.empty()) {
@@ -342,7 +367,8 @@ static int runCommand(int argc, char** argv) {
 #ifndef _WIN32
         if (*batchVerb) {
             if (batchSeedOption->count() > 0) batch.seed = batchSeed;
-            if (batchSelectOption->count() > 0) batch.run.read.selectIds = app::selectedIds(batchSelect);
+            if (batchSelectOption->count() > 0)
+                batch.run.read.selectIds = app::selectedIds(batchSelect);
             batch.run.actions = app::dialogActionsOf(argc, argv);
             batch.pluginFolder = pluginFolder;
             batch.filter = pluginName;
@@ -365,4 +391,6 @@ static int runCommand(int argc, char** argv) {
     }
 }
 
-int main(int argc, char** argv) { return app::withStandardOutputFlushed(runCommand(argc, argv)); }
+int main(int argc, char** argv) {
+    return app::withStandardOutputFlushed(runCommand(argc, argv));
+}

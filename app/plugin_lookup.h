@@ -11,7 +11,7 @@ namespace nql::app {
 
 // Bad input from the user: printed as one line, exit status 1.
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

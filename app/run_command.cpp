@@ -18,7 +18,8 @@ namespace nql::app {
 
 namespace {
 
-void restoreParams(host::HostSession& session, host::FilterRecord& filter, const std::string& file) {
+void restoreParams(host::HostSession& session, host::FilterRecord& filter,
+                   const std::string& file) {
     if (file.empty() || !std::filesystem::exists(file)) return;
     auto read = io::readParamsFile(file, filter.name);
     if (auto* error = std::get_if<io::ParamsError>(&read)) throw UsageError(error->message);
@@ -40,7 +41,6 @@ std::vector<io::FileText> paramsToKeep(host::HostSession& session, const host::F
     const auto* bytes = static_cast<const uint8_t*>(*filter.params);
     return {{file, io::formatParamsFile({filter.name, {bytes, bytes + size}})}};
 }
-
 
 // The host's alerts and the failures the filter reported, one line each.
 bool reportErrors(host::HostSession& session, const std::string& filterName) {
@@ -99,7 +99,8 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     if (options.startParameters) host::setParameterBytes(session, filter, *options.startParameters);
     std::vector<host::DialogAction> actions = options.actions;
     if (!options.preset.empty()) {
-        actions.insert(actions.begin(), {host::DialogAction::Kind::set, kPresetsName, options.preset});
+        actions.insert(actions.begin(),
+                       {host::DialogAction::Kind::set, kPresetsName, options.preset});
     }
     // What the call starts from, so that the recipe replays it.
     const io::Recipe recipe{filter.name, seed, actions, options.cancel,
@@ -119,7 +120,8 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
 
     // The recipe and the parameter file are outputs too, so a failed run leaves them as they were.
     std::vector<io::FileText> alongside = paramsToKeep(session, filter, options.paramsFile);
-    if (!options.recipeOut.empty()) alongside.push_back({options.recipeOut, io::formatRecipe(recipe)});
+    if (!options.recipeOut.empty())
+        alongside.push_back({options.recipeOut, io::formatRecipe(recipe)});
     writeDocument(session.document(), options.outputs, options.picture, std::move(alongside));
 
     const DocumentChanges changes = changesBetween(before, snapshotOf(session.document()));
@@ -142,12 +144,9 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     std::string label = filter.title;
     std::erase(label, '.');
     if (options.jsonSummary) {
-        summary << nlohmann::json{{"filter", label},
-                                  {"seed", seed},
-                                  {"outcome", outcome},
-                                  {"changes", changeJson(changes)},
-                                  {"warnings", warnings},
-                                  {"outputs", options.outputs}}
+        summary << nlohmann::json{{"filter", label},      {"seed", seed},
+                                  {"outcome", outcome},   {"changes", changeJson(changes)},
+                                  {"warnings", warnings}, {"outputs", options.outputs}}
                        .dump()
                 << "\n";
     } else {
@@ -159,7 +158,8 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
         } else {
             summary << outcome << "\n";
         }
-        for (const std::string& warning : warnings) std::cerr << "nql: warning: " << warning << "\n";
+        for (const std::string& warning : warnings)
+            std::cerr << "nql: warning: " << warning << "\n";
     }
     return failed || (!call.accepted() && call.parameters != kStopCode) ? 2 : 0;
 }

@@ -9,19 +9,26 @@ namespace nql::app {
 
 namespace {
 
-void write(std::ostream& out, const doc::Point& p) { out << p.x << ',' << p.y << ';'; }
+void write(std::ostream& out, const doc::Point& p) {
+    out << p.x << ',' << p.y << ';';
+}
 
 void write(std::ostream& out, const doc::Color& color) {
     std::visit(
         [&](const auto& c) {
             using C = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<C, doc::GrayColor>) out << "gray " << c.gray;
-            else if constexpr (std::is_same_v<C, doc::RgbColor>) out << "rgb " << c.red << ',' << c.green << ',' << c.blue;
+            if constexpr (std::is_same_v<C, doc::GrayColor>)
+                out << "gray " << c.gray;
+            else if constexpr (std::is_same_v<C, doc::RgbColor>)
+                out << "rgb " << c.red << ',' << c.green << ',' << c.blue;
             else if constexpr (std::is_same_v<C, doc::CmykColor>)
                 out << "cmyk " << c.cyan << ',' << c.magenta << ',' << c.yellow << ',' << c.black;
-            else if constexpr (std::is_same_v<C, doc::CustomColor>) out << "custom " << c.name << ',' << c.tint;
-            else if constexpr (std::is_same_v<C, doc::NoColor>) out << "none";
-            else out << "gradient";  // drawn from its placement below
+            else if constexpr (std::is_same_v<C, doc::CustomColor>)
+                out << "custom " << c.name << ',' << c.tint;
+            else if constexpr (std::is_same_v<C, doc::NoColor>)
+                out << "none";
+            else
+                out << "gradient";  // drawn from its placement below
         },
         color);
     out << ';';
@@ -31,20 +38,22 @@ void write(std::ostream& out, const doc::Color& color) {
 std::string lookOf(const doc::Document& document, const doc::Path& path) {
     std::ostringstream out;
     out.precision(9);
-    out << path.closed << path.hidden << ' ' << path.opacity << ' ' << static_cast<int>(path.blendMode) << ';';
+    out << path.closed << path.hidden << ' ' << path.opacity << ' '
+        << static_cast<int>(path.blendMode) << ';';
     for (const doc::Segment& segment : path.segments) {
         write(out, segment.p);
         write(out, segment.in);
         write(out, segment.out);
     }
     for (const paint::PaintLayer& layer : paint::layersOf(document, path)) {
-        out << '|' << layer.stroke << ' ' << layer.strokeWidth << ' ' << static_cast<int>(layer.blendMode)
-            << ' ' << layer.opacity << ';';
+        out << '|' << layer.stroke << ' ' << layer.strokeWidth << ' '
+            << static_cast<int>(layer.blendMode) << ' ' << layer.opacity << ';';
         write(out, layer.color);
         if (!layer.gradient || layer.gradient->gradient == nullptr) continue;
         const paint::GradientPlacement& placed = *layer.gradient;
         out << placed.radial << ';';
-        for (const doc::Point& p : {placed.start, placed.end, placed.center, placed.focal}) write(out, p);
+        for (const doc::Point& p : {placed.start, placed.end, placed.center, placed.focal})
+            write(out, p);
         out << placed.radius << ';';
         for (float m : placed.matrix) out << m << ',';
         for (const doc::GradientStop& stop : placed.gradient->stops) {
@@ -58,12 +67,14 @@ std::string lookOf(const doc::Document& document, const doc::Path& path) {
 }  // namespace
 
 DocumentSnapshot snapshotOf(const doc::Document& document) {
-    DocumentSnapshot snapshot{document.artCount(), document.gradientCount(), document.swatchCount(),
-                              document.artStyleCount(), document.symbolCount(), {}};
+    DocumentSnapshot snapshot{document.artCount(),    document.gradientCount(),
+                              document.swatchCount(), document.artStyleCount(),
+                              document.symbolCount(), {}};
     for (size_t i = 0; i < document.artCount(); ++i) {
         const auto handle = document.artAt(i);
         if (!handle) continue;
-        if (const doc::Path* path = document.path(*handle)) snapshot.looks[handle->value] = lookOf(document, *path);
+        if (const doc::Path* path = document.path(*handle))
+            snapshot.looks[handle->value] = lookOf(document, *path);
     }
     return snapshot;
 }
@@ -74,10 +85,13 @@ bool DocumentChanges::none() const {
 }
 
 DocumentChanges changesBetween(const DocumentSnapshot& before, const DocumentSnapshot& after) {
-    auto delta = [](size_t was, size_t now) { return static_cast<long>(now) - static_cast<long>(was); };
-    DocumentChanges changes{delta(before.art, after.art),           delta(before.gradients, after.gradients),
-                            delta(before.swatches, after.swatches), delta(before.artStyles, after.artStyles),
-                            delta(before.symbols, after.symbols),   0};
+    auto delta = [](size_t was, size_t now) {
+        return static_cast<long>(now) - static_cast<long>(was);
+    };
+    DocumentChanges changes{
+        delta(before.art, after.art),           delta(before.gradients, after.gradients),
+        delta(before.swatches, after.swatches), delta(before.artStyles, after.artStyles),
+        delta(before.symbols, after.symbols),   0};
     for (const auto& [handle, look] : after.looks) {
         const auto was = before.looks.find(handle);
         if (was != before.looks.end() && was->second != look) ++changes.changedPaths;
@@ -105,12 +119,9 @@ std::string changeText(const DocumentChanges& changes) {
 }
 
 nlohmann::json changeJson(const DocumentChanges& changes) {
-    return {{"art", changes.art},
-            {"gradients", changes.gradients},
-            {"swatches", changes.swatches},
-            {"artStyles", changes.artStyles},
-            {"symbols", changes.symbols},
-            {"changedPaths", changes.changedPaths}};
+    return {{"art", changes.art},           {"gradients", changes.gradients},
+            {"swatches", changes.swatches}, {"artStyles", changes.artStyles},
+            {"symbols", changes.symbols},   {"changedPaths", changes.changedPaths}};
 }
 
 }  // namespace nql::app

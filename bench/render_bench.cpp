@@ -16,8 +16,10 @@ nql::doc::Document largestTexture() {
     nql::doc::Document document(nql::doc::ColorModel::rgb);
     nql::doc::ArtStyle style;
     for (int fill = 0; fill < 40; ++fill) {
-        nql::doc::Gradient gradient{"lines", fill % 2 ? nql::doc::GradientType::radial
-                                                      : nql::doc::GradientType::linear, {}};
+        nql::doc::Gradient gradient{
+            "lines",
+            fill % 2 ? nql::doc::GradientType::radial : nql::doc::GradientType::linear,
+            {}};
         for (int stop = 0; stop < 400; ++stop) {
             const float shade = stop % 2 ? 0.9f : 0.1f;
             gradient.stops.push_back({stop * 100.0f / 399, 40.0f + stop % 7,
@@ -60,8 +62,9 @@ void cairoPng(benchmark::State& state) {
 void rsvgConvertPng(benchmark::State& state) {
     std::filesystem::create_directories(kFolder);
     (void)nql::io::writeSvgFile(largestTexture(), kFolder / "texture.svg");
-    const std::string command = "rsvg-convert -w 1000 -h 1000 -o '" + (kFolder / "rsvg.png").string() +
-                                "' '" + (kFolder / "texture.svg").string() + "'";
+    const std::string command = "rsvg-convert -w 1000 -h 1000 -o '" +
+                                (kFolder / "rsvg.png").string() + "' '" +
+                                (kFolder / "texture.svg").string() + "'";
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("rsvg-convert failed");
     }

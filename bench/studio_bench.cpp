@@ -34,7 +34,9 @@ struct Served {
         std::promise<void> ready;
         thread = std::thread([&] {
             host::HostSession session;
-            app::startPlugins(session, std::filesystem::path(bench::builtPluginPath("x")).parent_path().string(), "");
+            app::startPlugins(
+                session, std::filesystem::path(bench::builtPluginPath("x")).parent_path().string(),
+                "");
             session.openDocument(doc::makeDefaultDocument());
             app::studio::Studio studio(session, queue);
             token = app::studio::freshToken();
@@ -53,7 +55,8 @@ struct Served {
         queue.close();
         thread.join();
     }
-    httplib::Result post(httplib::Client& client, const std::string& path, const std::string& body) {
+    httplib::Result post(httplib::Client& client, const std::string& path,
+                         const std::string& body) {
         return client.Post(path.c_str(), {{"X-NQL-Token", token}}, body, "application/json");
     }
     httplib::Result svg(httplib::Client& client) {
@@ -78,7 +81,8 @@ double secondsPerAction(const FilterCase& filter, int actions) {
     served.post(client, std::string("/api/filters/") + filter.name + "/open", "{\"seed\": 1}");
     auto act = [&](int i) {
         const std::string body = "{\"set\": {\"id\": " + std::to_string(filter.item) +
-                                 ", \"value\": \"" + std::to_string(i % 2 ? filter.a : filter.b) + "\"}}";
+                                 ", \"value\": \"" + std::to_string(i % 2 ? filter.a : filter.b) +
+                                 "\"}}";
         served.post(client, "/api/dialog/actions", body);
         served.svg(client);
     };
@@ -120,8 +124,12 @@ void actionAgainstRun(benchmark::State& state, const FilterCase& filter) {
         state.SkipWithError(why.c_str());
     }
 }
-BENCHMARK_CAPTURE(actionAgainstRun, weftblend, kWeftblend)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(actionAgainstRun, rampcraft, kRampcraft)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(actionAgainstRun, weftblend, kWeftblend)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(actionAgainstRun, rampcraft, kRampcraft)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // Back after 20 actions: the call made again with 19 of them.
 void backAfterTwentyActions(benchmark::State& state) {

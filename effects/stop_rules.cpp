@@ -9,7 +9,7 @@ namespace {
 // The effect's own operation on one stop. `reset` starts the Zap chain afresh.
 NqlResult applyEffect(const EffectsParams& p, const RunValues& v, GradientRef current,
                       GradientRef fresh, int16_t i, int16_t j, int32_t insert, int32_t reset) {
-    const StopCall call{current, fresh, i, j, insert, p.midpointBlur, p.applyMidpointBlur,
+    const StopCall call{current,       fresh, i, j, insert, p.midpointBlur, p.applyMidpointBlur,
                         v.jitterAmount};
     switch (v.effect) {
         case kEffectColors:

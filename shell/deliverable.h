@@ -8,7 +8,7 @@
 #include "shell/suites.h"
 
 struct Deliverable {
-    const char* filterName;            // internal filter name, also the main dialog's name
+    const char* filterName;  // internal filter name, also the main dialog's name
     const ImportSuiteRow* importTable;
     int32_t importCount;
     int32_t menuUpdateValues[7];

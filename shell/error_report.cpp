@@ -15,7 +15,9 @@ constexpr int32_t kErrorDialogId = 16051;
 constexpr int32_t kMessageItem = 2;
 constexpr int32_t kCodeItem = 3;
 
-bool isNumericCodeText(const char* text) { return text[0] == '-' || (text[0] >= '0' && text[0] <= '9'); }
+bool isNumericCodeText(const char* text) {
+    return text[0] == '-' || (text[0] >= '0' && text[0] <= '9');
+}
 
 // The result a code text of the list stands for: a number, or the first four characters.
 NqlResult codeOfText(char* text) {
@@ -34,7 +36,8 @@ NqlResult codeOfText(char* text) {
 void makeCodeText(NqlResult result, char* text) {
     const uint32_t upper = static_cast<uint32_t>(result) >> 16;
     if (upper == 0 || upper == 0xFFFF) {
-        sUser->realToPascalString(static_cast<float>(result), 0, reinterpret_cast<unsigned char*>(text));
+        sUser->realToPascalString(static_cast<float>(result), 0,
+                                  reinterpret_cast<unsigned char*>(text));
         toCString(reinterpret_cast<unsigned char*>(text));
         return;
     }
@@ -95,4 +98,6 @@ NqlResult showErrorDialog(HostMessage* message, ErrorTexts* texts) {
     return kNoError;
 }
 
-void forwardToDefault(ItemRef item, NotifierRef notifier) { sItem->defaultNotify(item, notifier); }
+void forwardToDefault(ItemRef item, NotifierRef notifier) {
+    sItem->defaultNotify(item, notifier);
+}

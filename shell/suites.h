@@ -56,7 +56,8 @@ constexpr const void** suiteSlot(const Suite*& reference) {
 }
 
 // One row of an import table: a suite's name and version and the reference it binds.
-#define NQL_IMPORT_ROW(id, reference) {(id).name, (id).version, suiteSlot(reference)}
+#define NQL_IMPORT_ROW(id, reference) \
+    { (id).name, (id).version, suiteSlot(reference) }
 
 NqlResult bindSuites(const BasicSuite* basicSuite);
 NqlResult unbindSuites(const BasicSuite* basicSuite);

@@ -1,7 +1,7 @@
 // nql serve: the studio, both filters' dialogs live in a browser.
+#include <pthread.h>
 #include <csignal>
 #include <iostream>
-#include <pthread.h>
 #include <thread>
 
 #include "app/commands.h"

@@ -81,7 +81,9 @@ Studio::Studio(host::HostSession& session, host::CommandQueue& queue)
     listener_ = session_.addDocumentListener([this] { changed(); });
 }
 
-Studio::~Studio() { session_.removeDocumentListener(listener_); }
+Studio::~Studio() {
+    session_.removeDocumentListener(listener_);
+}
 
 Reply Studio::ask(Command command) {
     auto pending = std::make_shared<Pending>();
@@ -305,15 +307,17 @@ std::optional<Reply> Studio::select(const std::vector<size_t>& artNumbers) {
     doc::Document& document = session_.document();
     for (size_t number : artNumbers) {
         if (number < 1 || number > document.artCount()) {
-            throw StudioError(400, "no art number " + std::to_string(number) + " (the document has " +
-                                       std::to_string(document.artCount()) + ")");
+            throw StudioError(400, "no art number " + std::to_string(number) +
+                                       " (the document has " + std::to_string(document.artCount()) +
+                                       ")");
         }
     }
     // A change of selection is a step of the history of its own, so undoing a filter call
     // after it stays possible.
     if (!document.beginTransaction()) throw StudioError(500, "the document is in a change");
     for (size_t i = 0; i < document.artCount(); ++i) {
-        const bool wanted = std::find(artNumbers.begin(), artNumbers.end(), i + 1) != artNumbers.end();
+        const bool wanted =
+            std::find(artNumbers.begin(), artNumbers.end(), i + 1) != artNumbers.end();
         (void)document.setAttributes(*document.artAt(i), doc::selectedAttribute,
                                      wanted ? uint32_t{doc::selectedAttribute} : 0u);
     }
@@ -354,7 +358,8 @@ std::optional<Reply> Studio::setFill(const nlohmann::json& request) {
         style.fill = {true, document.swatch(*swatch)->color};
         if (!document.setCurrentStyle(style)) throw StudioError(400, "the swatch cannot be a fill");
     } else {
-        throw StudioError(400, "expected {\"gradient\": N}, {\"swatch\": N} or {\"colors\": \"...\"}");
+        throw StudioError(400,
+                          "expected {\"gradient\": N}, {\"swatch\": N} or {\"colors\": \"...\"}");
     }
     changed();
     return std::nullopt;
@@ -372,7 +377,9 @@ const std::string& Studio::currentSvg() {
     return svg_;
 }
 
-Reply Studio::documentSvg() { return {200, "image/svg+xml", currentSvg()}; }
+Reply Studio::documentSvg() {
+    return {200, "image/svg+xml", currentSvg()};
+}
 
 Reply Studio::historySvg(const std::string& which) {
     if (!call_) throw StudioError(404, "no filter call is open");
@@ -418,12 +425,14 @@ nlohmann::json Studio::dialogState() {
     std::string filterName = titleWithoutDots(*call_->filter);
     nlohmann::json history = nlohmann::json::array();
     for (const HistoryEntry& entry : call_->history) {
-        history.push_back({{"action", io::actionToJson(entry.action)}, {"revision", entry.revision}});
+        history.push_back(
+            {{"action", io::actionToJson(entry.action)}, {"revision", entry.revision}});
     }
     return {{"filter", lowered(filterName)},
             {"title", dialog.title},
-            {"rect", {0, 0, dialog.bounds.right - dialog.bounds.left,
-                      dialog.bounds.bottom - dialog.bounds.top}},
+            {"rect",
+             {0, 0, dialog.bounds.right - dialog.bounds.left,
+              dialog.bounds.bottom - dialog.bounds.top}},
             {"seed", call_->seed},
             {"history", history}};
 }
@@ -509,11 +518,12 @@ std::string Studio::state() {
                                           pages == pages_.end() ? nullptr : &pages->second) +
                       "}";
     }
-    nlohmann::json rest = {{"revision", revision_},
-            {"history", history},
-            {"undo", {{"canUndo", document.canUndo()}, {"canRedo", document.canRedo()}}},
-            {"selection", selection},
-            {"canvas", canvasOf(document)}};
+    nlohmann::json rest = {
+        {"revision", revision_},
+        {"history", history},
+        {"undo", {{"canUndo", document.canUndo()}, {"canRedo", document.canRedo()}}},
+        {"selection", selection},
+        {"canvas", canvasOf(document)}};
     // The parts kept as text join the rest: the catalogue is an object of its own keys.
     std::string text = rest.dump();
     text.back() = ',';

@@ -48,7 +48,7 @@ struct StudioError : std::runtime_error {
 Reply errorReply(int status, const std::string& message);
 
 class Studio {
-public:
+  public:
     // A command runs on the session's thread. It answers at once with a reply, or with nothing
     // to be answered by the studio's state when the session next waits for the person (after
     // a filter's dialog has opened, a call has been replayed or has ended).
@@ -83,7 +83,7 @@ public:
     bool dialogOpen() const { return dialog_ != nullptr; }
     uint64_t revision() const { return revision_; }
 
-private:
+  private:
     struct Pending;
     struct HistoryEntry {
         host::DialogAction action;
@@ -97,9 +97,9 @@ private:
         std::optional<std::vector<uint8_t>> startParameters;
         doc::Document startDocument;
         std::vector<HistoryEntry> history;
-        std::string startSvg;  // the picture when the dialog opened
+        std::string startSvg;        // the picture when the dialog opened
         std::string startCatalogue;  // the gradients, swatches and fill the call found
-        bool replay = false;   // Back asked for the call to be made again
+        bool replay = false;         // Back asked for the call to be made again
     };
 
     // Answers every waiting poster with the state, then runs the next command; false once the

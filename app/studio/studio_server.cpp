@@ -5,9 +5,9 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "app/studio/web_assets.h"
 #include "host/io/recipe_file.h"
@@ -142,12 +142,12 @@ struct StudioServer::Impl {
             });
         server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
             if (!response.body.empty()) return;
-            const char* message =
-                response.status == 413   ? "the upload is larger than 32 MiB"
-                : response.status == 404 ? "no such resource"
-                : response.status == 400 ? "the request cannot be read (a POST carries a "
-                                           "Content-Length, 0 for no body)"
-                                         : "the request cannot be answered";
+            const char* message = response.status == 413   ? "the upload is larger than 32 MiB"
+                                  : response.status == 404 ? "no such resource"
+                                  : response.status == 400
+                                      ? "the request cannot be read (a POST carries a "
+                                        "Content-Length, 0 for no body)"
+                                      : "the request cannot be answered";
             answerError(response, response.status, message);
         });
         server.set_exception_handler(
@@ -179,46 +179,45 @@ struct StudioServer::Impl {
                                 "default-src 'self'; img-src 'self' data: blob:; "
                                 "style-src 'self' 'unsafe-inline'; frame-ancestors 'none'");
             if (page == nullptr) {
-                response.set_content("<!doctype html><title>nql studio</title><p>This build has "
-                                     "no studio page.</p>",
-                                     "text/html; charset=utf-8");
+                response.set_content(
+                    "<!doctype html><title>nql studio</title><p>This build has "
+                    "no studio page.</p>",
+                    "text/html; charset=utf-8");
                 return;
             }
             response.set_content(std::string(page->bytes), std::string(page->type).c_str());
         });
-        server.Get(R"(/static/([A-Za-z0-9_.-]+))",
-                   [](const httplib::Request& request, httplib::Response& response) {
-                       const WebAsset* asset = assetNamed(request.matches[1].str());
-                       if (asset == nullptr) {
-                           answerError(response, 404, "no such file");
-                           return;
-                       }
-                       response.set_content(std::string(asset->bytes),
-                                            std::string(asset->type).c_str());
-                   });
+        server.Get(R"(/static/([A-Za-z0-9_.-]+))", [](const httplib::Request& request,
+                                                      httplib::Response& response) {
+            const WebAsset* asset = assetNamed(request.matches[1].str());
+            if (asset == nullptr) {
+                answerError(response, 404, "no such file");
+                return;
+            }
+            response.set_content(std::string(asset->bytes), std::string(asset->type).c_str());
+        });
 
         server.Get("/api/state", [this](const httplib::Request&, httplib::Response& response) {
             serve(response, [](Studio& studio) -> std::optional<Reply> {
                 return Reply{200, "application/json", studio.state()};
             });
         });
-        server.Post(R"(/api/filters/([^/]+)/open)",
-                    [this](const httplib::Request& request, httplib::Response& response) {
-                        const nlohmann::json body = bodyJson(request);
-                        std::optional<uint32_t> seed;
-                        if (body.contains("seed")) {
-                            if (!body["seed"].is_number_unsigned() ||
-                                body["seed"].get<uint64_t>() > UINT32_MAX) {
-                                throw StudioError(400, "\"seed\" must be a whole number from 0 "
-                                                       "to 4294967295");
-                            }
-                            seed = body["seed"].get<uint32_t>();
-                        }
-                        const std::string name = request.matches[1].str();
-                        serve(response, [name, seed](Studio& studio) {
-                            return studio.openFilter(name, seed);
-                        });
-                    });
+        server.Post(R"(/api/filters/([^/]+)/open)", [this](const httplib::Request& request,
+                                                           httplib::Response& response) {
+            const nlohmann::json body = bodyJson(request);
+            std::optional<uint32_t> seed;
+            if (body.contains("seed")) {
+                if (!body["seed"].is_number_unsigned() ||
+                    body["seed"].get<uint64_t>() > UINT32_MAX) {
+                    throw StudioError(400,
+                                      "\"seed\" must be a whole number from 0 "
+                                      "to 4294967295");
+                }
+                seed = body["seed"].get<uint32_t>();
+            }
+            const std::string name = request.matches[1].str();
+            serve(response, [name, seed](Studio& studio) { return studio.openFilter(name, seed); });
+        });
         server.Post("/api/dialog/actions",
                     [this](const httplib::Request& request, httplib::Response& response) {
                         host::DialogAction action;
@@ -229,9 +228,10 @@ struct StudioServer::Impl {
                         }
                         serve(response, [action](Studio& studio) { return studio.act(action); });
                     });
-        server.Post("/api/dialog/back", [this](const httplib::Request&, httplib::Response& response) {
-            serve(response, [](Studio& studio) { return studio.back(); });
-        });
+        server.Post("/api/dialog/back",
+                    [this](const httplib::Request&, httplib::Response& response) {
+                        serve(response, [](Studio& studio) { return studio.back(); });
+                    });
         server.Post("/api/dialog/ok", [this](const httplib::Request&, httplib::Response& response) {
             serve(response, [](Studio& studio) { return studio.finishDialog(true); });
         });
@@ -245,43 +245,46 @@ struct StudioServer::Impl {
         server.Post("/api/redo", [this](const httplib::Request&, httplib::Response& response) {
             serve(response, [](Studio& studio) { return studio.undo(true); });
         });
-        server.Post("/api/select", [this](const httplib::Request& request,
-                                          httplib::Response& response) {
-            const nlohmann::json body = bodyJson(request);
-            if (!body.contains("ids") || !body["ids"].is_array()) {
-                throw StudioError(400, "expected {\"ids\": [art numbers]}");
-            }
-            std::vector<size_t> ids;
-            for (const auto& id : body["ids"]) {
-                if (!id.is_number_unsigned()) throw StudioError(400, "art numbers are whole numbers");
-                ids.push_back(id.get<size_t>());
-            }
-            serve(response, [ids](Studio& studio) { return studio.select(ids); });
-        });
-        server.Post("/api/fill", [this](const httplib::Request& request,
-                                        httplib::Response& response) {
-            const nlohmann::json body = bodyJson(request);
-            serve(response, [body](Studio& studio) { return studio.setFill(body); });
-        });
-        server.Post("/api/open", [this](const httplib::Request& request,
-                                        httplib::Response& response) {
-            const std::string kind = request.get_param_value("kind");
-            std::string bytes = request.body;
-            serve(response, [kind, bytes = std::move(bytes)](Studio& studio) {
-                return studio.openFile(kind, bytes);
+        server.Post("/api/select",
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        const nlohmann::json body = bodyJson(request);
+                        if (!body.contains("ids") || !body["ids"].is_array()) {
+                            throw StudioError(400, "expected {\"ids\": [art numbers]}");
+                        }
+                        std::vector<size_t> ids;
+                        for (const auto& id : body["ids"]) {
+                            if (!id.is_number_unsigned())
+                                throw StudioError(400, "art numbers are whole numbers");
+                            ids.push_back(id.get<size_t>());
+                        }
+                        serve(response, [ids](Studio& studio) { return studio.select(ids); });
+                    });
+        server.Post("/api/fill",
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        const nlohmann::json body = bodyJson(request);
+                        serve(response, [body](Studio& studio) { return studio.setFill(body); });
+                    });
+        server.Post("/api/open",
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        const std::string kind = request.get_param_value("kind");
+                        std::string bytes = request.body;
+                        serve(response, [kind, bytes = std::move(bytes)](Studio& studio) {
+                            return studio.openFile(kind, bytes);
+                        });
+                    });
+        server.Get(
+            "/api/document.svg", [this](const httplib::Request&, httplib::Response& response) {
+                serve(response,
+                      [](Studio& studio) -> std::optional<Reply> { return studio.documentSvg(); });
             });
-        });
-        server.Get("/api/document.svg", [this](const httplib::Request&, httplib::Response& response) {
-            serve(response, [](Studio& studio) -> std::optional<Reply> { return studio.documentSvg(); });
-        });
-        server.Get("/api/document", [this](const httplib::Request& request,
-                                           httplib::Response& response) {
-            const std::string format = request.has_param("format") ? request.get_param_value("format")
-                                                                   : "json";
-            serve(response, [format](Studio& studio) -> std::optional<Reply> {
-                return studio.download(format);
-            });
-        });
+        server.Get("/api/document",
+                   [this](const httplib::Request& request, httplib::Response& response) {
+                       const std::string format =
+                           request.has_param("format") ? request.get_param_value("format") : "json";
+                       serve(response, [format](Studio& studio) -> std::optional<Reply> {
+                           return studio.download(format);
+                       });
+                   });
         server.Get(R"(/api/history/([a-z0-9]+)\.svg)",
                    [this](const httplib::Request& request, httplib::Response& response) {
                        const std::string which = request.matches[1].str();
@@ -329,7 +332,9 @@ bool StudioServer::waitUntilListening() {
     return true;
 }
 
-void StudioServer::stop() { impl_->server.stop(); }
+void StudioServer::stop() {
+    impl_->server.stop();
+}
 
 std::string StudioServer::address() const {
     return "http://127.0.0.1:" + std::to_string(impl_->port) + "/?token=" + impl_->token;

@@ -17,7 +17,7 @@ inline constexpr size_t kMaxUpload = 32 * 1024 * 1024;
 std::string freshToken();
 
 class StudioServer {
-public:
+  public:
     StudioServer(Studio& studio, std::string token);
     ~StudioServer();
 
@@ -32,7 +32,7 @@ public:
 
     std::string address() const;  // http://127.0.0.1:PORT/?token=TOKEN
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

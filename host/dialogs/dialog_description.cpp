@@ -27,8 +27,9 @@ std::string valueText(const DialogItem& item) {
 }
 
 bool sharePage(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
-    return std::any_of(a.begin(), a.end(),
-                       [&](int32_t page) { return std::find(b.begin(), b.end(), page) != b.end(); });
+    return std::any_of(a.begin(), a.end(), [&](int32_t page) {
+        return std::find(b.begin(), b.end(), page) != b.end();
+    });
 }
 
 }  // namespace
@@ -40,9 +41,9 @@ std::string rowLabel(const std::vector<DialogItem*>& items, const DialogItem& it
         return found == pages->end() ? std::vector<int32_t>{} : found->second;
     };
     // A text, a button or a box that shows its own words needs no label.
-    const bool namesItself = !item.text.empty() &&
-                             (item.type == kTextStaticType || item.type == kTextPushButtonType ||
-                              item.type == kTextCheckBoxType || item.type == kTextRadioButtonType);
+    const bool namesItself =
+        !item.text.empty() && (item.type == kTextStaticType || item.type == kTextPushButtonType ||
+                               item.type == kTextCheckBoxType || item.type == kTextRadioButtonType);
     if (namesItself) return "";
     const DialogItem* best = nullptr;
     for (const DialogItem* candidate : items) {
@@ -69,7 +70,9 @@ bool isPageButton(const DialogItem& item) {
            item.trackProc == nullptr;
 }
 
-bool isPickButton(const DialogItem& item) { return item.trackProc != nullptr; }
+bool isPickButton(const DialogItem& item) {
+    return item.trackProc != nullptr;
+}
 
 ItemPages findPages(DialogManager& manager, Dialog& dialog) {
     ItemPages pages;

@@ -49,13 +49,13 @@ nlohmann::json describeItems(const std::vector<DialogItem*>& items);
 // has not changed since the last description keeps its text, so a description costs what
 // changed rather than the whole dialog.
 class DialogDescriber {
-public:
+  public:
     // `pages`, when given, lists for each item (in the dialog's order) the page buttons after
     // whose click it shows, as findPages found them in an earlier opening of the same dialog.
     std::string describe(const std::vector<DialogItem*>& items,
                          const std::vector<std::vector<int32_t>>* pages = nullptr);
 
-private:
+  private:
     struct Look {
         std::array<int32_t, 4> bounds{};
         bool visible = false, enabled = false, state = false;

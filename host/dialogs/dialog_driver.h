@@ -8,19 +8,19 @@ class DialogManager;
 struct Dialog;
 
 class DialogDriver {
-public:
+  public:
     virtual ~DialogDriver() = default;
     virtual void drive(DialogManager& manager, Dialog& dialog) = 0;
 };
 
 // The first driver: it presses the dialog's default item (OK), or Cancel when asked to.
 class HeadlessDriver : public DialogDriver {
-public:
+  public:
     explicit HeadlessDriver(bool cancel = false) : cancel_(cancel) {}
     void setCancel(bool cancel) { cancel_ = cancel; }
     void drive(DialogManager& manager, Dialog& dialog) override;
 
-private:
+  private:
     bool cancel_;
 };
 

@@ -11,14 +11,22 @@ namespace {
 const char* itemTypeOf(res::ControlKind kind) {
     switch (kind) {
         case res::ControlKind::PushButton:
-        case res::ControlKind::DefaultPushButton: return kPushButtonType;
-        case res::ControlKind::StaticText: return kStaticTextType;
-        case res::ControlKind::Frame: return kFrameType;
-        case res::ControlKind::Icon: return kPictureStaticType;
-        case res::ControlKind::CheckBox: return kCheckBoxType;
-        case res::ControlKind::RadioButton: return kRadioButtonType;
-        case res::ControlKind::Edit: return kTextEditType;
-        case res::ControlKind::Other: break;
+        case res::ControlKind::DefaultPushButton:
+            return kPushButtonType;
+        case res::ControlKind::StaticText:
+            return kStaticTextType;
+        case res::ControlKind::Frame:
+            return kFrameType;
+        case res::ControlKind::Icon:
+            return kPictureStaticType;
+        case res::ControlKind::CheckBox:
+            return kCheckBoxType;
+        case res::ControlKind::RadioButton:
+            return kRadioButtonType;
+        case res::ControlKind::Edit:
+            return kTextEditType;
+        case res::ControlKind::Other:
+            break;
     }
     return kUserItemType;
 }
@@ -35,7 +43,8 @@ ItemRef DialogManager::addItem(Dialog& dialog, DialogItem item) {
     item.ref = ItemRef{nextId_++};
     item.dialog = dialog.ref;
     if (item.type == kRadioButtonType) {
-        const DialogItem* previous = dialog.items.empty() ? nullptr : &items_.at(dialog.items.back().id);
+        const DialogItem* previous =
+            dialog.items.empty() ? nullptr : &items_.at(dialog.items.back().id);
         item.radioGroup = previous != nullptr && previous->type == kRadioButtonType
                               ? previous->radioGroup
                               : static_cast<int32_t>(nextId_++);
@@ -73,7 +82,8 @@ NqlResult DialogManager::runModal(PluginRef plugin, const char* name, int32_t re
     dialog.resourceId = resourceId;
     dialog.title = layout.title;
     dialog.bounds = {kDefaultLeft + layout.x, kDefaultTop + layout.y,
-                     kDefaultLeft + layout.x + layout.width, kDefaultTop + layout.y + layout.height};
+                     kDefaultLeft + layout.x + layout.width,
+                     kDefaultTop + layout.y + layout.height};
     dialog.userData = userData;
     dialogs_.emplace(dialog.ref.id, std::move(owned));
     for (const res::DialogControl& control : layout.controls) {
@@ -95,7 +105,8 @@ NqlResult DialogManager::runModal(PluginRef plugin, const char* name, int32_t re
             for (ItemRef ref : dialog.items) {
                 const DialogItem& item = manager.items_.at(ref.id);
                 manager.listItems_.erase(item.list.id);
-                for (const PopupEntry& entry : item.entries) manager.entryItems_.erase(entry.ref.id);
+                for (const PopupEntry& entry : item.entries)
+                    manager.entryItems_.erase(entry.ref.id);
                 manager.items_.erase(ref.id);
             }
             std::erase(manager.openDialogs_, dialog.ref);
@@ -237,7 +248,8 @@ NqlResult DialogManager::defaultNotify(ItemRef ref, NotifierRef notifier) {
             target->state = true;
         }
     } else if (target->type == kPopupListType) {
-        if (const size_t* entry = std::get_if<size_t>(&input); entry && *entry < target->entries.size()) {
+        if (const size_t* entry = std::get_if<size_t>(&input);
+            entry && *entry < target->entries.size()) {
             target->selected = *entry;
         }
     } else if (target->type == kSpinEditType) {
@@ -273,7 +285,9 @@ NqlResult DialogManager::sendNotify(ItemRef ref, const std::string& type) {
     return kNoError;
 }
 
-int32_t DialogManager::defaultTrack(ItemRef ref, TrackerRef) { return item(ref) != nullptr ? 1 : 0; }
+int32_t DialogManager::defaultTrack(ItemRef ref, TrackerRef) {
+    return item(ref) != nullptr ? 1 : 0;
+}
 
 void DialogManager::click(ItemRef ref) {
     const DialogItem* target = item(ref);
@@ -287,11 +301,17 @@ void DialogManager::click(ItemRef ref) {
     }
 }
 
-void DialogManager::setState(ItemRef ref, bool on) { notify(ref, on); }
+void DialogManager::setState(ItemRef ref, bool on) {
+    notify(ref, on);
+}
 
-void DialogManager::choose(ItemRef ref, size_t entry) { notify(ref, entry); }
+void DialogManager::choose(ItemRef ref, size_t entry) {
+    notify(ref, entry);
+}
 
-void DialogManager::type(ItemRef ref, double number) { notify(ref, number); }
+void DialogManager::type(ItemRef ref, double number) {
+    notify(ref, number);
+}
 
 void DialogManager::track(ItemRef ref, int32_t h, int32_t v, uint32_t modifiers) {
     DialogItem* target = item(ref);

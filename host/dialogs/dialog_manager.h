@@ -21,7 +21,7 @@
 namespace nql::host {
 
 class DialogManager {
-public:
+  public:
     using ResourceLookup = std::function<const res::ResourceFile*(PluginRef)>;
     using ShownListener = std::function<void(const ShownDialog&)>;
 
@@ -66,7 +66,7 @@ public:
     // Why the last modal dialog's driver failed, if it did (the dialog was then cancelled).
     const std::optional<std::string>& driverFailure() const { return driverFailure_; }
 
-private:
+  private:
     void notify(ItemRef item, ActionInput input);
     ItemRef addItem(Dialog& dialog, DialogItem item);
 

@@ -5,10 +5,9 @@
 namespace nql::host {
 
 bool isKnownItemType(const std::string& type) {
-    for (const char* known :
-         {kSpinEditType, kTextStaticType, kPopupListType, kTextPushButtonType, kTextCheckBoxType,
-          kTextRadioButtonType, kPicturePushButtonType, kFrameType, kPictureStaticType,
-          kTextEditType, kUserItemType}) {
+    for (const char* known : {kSpinEditType, kTextStaticType, kPopupListType, kTextPushButtonType,
+                              kTextCheckBoxType, kTextRadioButtonType, kPicturePushButtonType,
+                              kFrameType, kPictureStaticType, kTextEditType, kUserItemType}) {
         if (type == known) return true;
     }
     return false;

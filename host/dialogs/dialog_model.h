@@ -56,10 +56,10 @@ struct DialogItem {
     bool enabled = true;
     int32_t font = kDefaultFont;
     int32_t units = 0;
-    int32_t precision = -1;  // decimal places; -1 until set
-    SpinValue number;        // spin edits
-    bool state = false;      // check boxes and radio buttons
-    int32_t radioGroup = 0;  // radio buttons made one after another form a group
+    int32_t precision = -1;           // decimal places; -1 until set
+    SpinValue number;                 // spin edits
+    bool state = false;               // check boxes and radio buttons
+    int32_t radioGroup = 0;           // radio buttons made one after another form a group
     std::vector<PopupEntry> entries;  // popup lists
     std::optional<size_t> selected;   // the selected entry of a popup list
     ListRef list{};
@@ -75,7 +75,7 @@ struct Dialog {
     std::string title;
     DialogRect bounds{};  // where the dialog is, in screen units
     void* userData = nullptr;
-    std::vector<ItemRef> items;  // in creation order
+    std::vector<ItemRef> items;              // in creation order
     std::map<int32_t, ItemRef> firstWithId;  // look-up by id finds the first made
     bool open = false;
     int32_t itemHit = 0;

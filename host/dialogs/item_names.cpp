@@ -26,8 +26,12 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool sameRow(const ItemRect& a, const ItemRect& b) { return a.top < b.bottom && b.top < a.bottom; }
-bool sameColumn(const ItemRect& a, const ItemRect& b) { return a.left < b.right && b.left < a.right; }
+bool sameRow(const ItemRect& a, const ItemRect& b) {
+    return a.top < b.bottom && b.top < a.bottom;
+}
+bool sameColumn(const ItemRect& a, const ItemRect& b) {
+    return a.left < b.right && b.left < a.right;
+}
 
 // The shown static text nearest the item in a direction, within `gap`.
 const DialogItem* nearestText(const std::vector<DialogItem*>& items, const DialogItem& item,
@@ -37,8 +41,8 @@ const DialogItem* nearestText(const std::vector<DialogItem*>& items, const Dialo
     for (const DialogItem* text : items) {
         if (text->type != kTextStaticType || !text->visible || text->text.empty()) continue;
         if (!sameColumn(text->bounds, item.bounds)) continue;
-        const int32_t distance = below ? text->bounds.top - item.bounds.bottom
-                                       : item.bounds.top - text->bounds.bottom;
+        const int32_t distance =
+            below ? text->bounds.top - item.bounds.bottom : item.bounds.top - text->bounds.bottom;
         if (distance >= 0 && distance < bestDistance) {
             best = text;
             bestDistance = distance;
@@ -56,7 +60,8 @@ const DialogItem* leftNeighbour(const std::vector<DialogItem*>& items, const Dia
             isPickButton(*other)) {
             continue;
         }
-        if (!sameRow(other->bounds, item.bounds) || other->bounds.right > item.bounds.left) continue;
+        if (!sameRow(other->bounds, item.bounds) || other->bounds.right > item.bounds.left)
+            continue;
         if (best == nullptr || other->bounds.right > best->bounds.right) best = other;
     }
     return best;
@@ -87,7 +92,7 @@ std::string popupName(const DialogItem& popup) {
 }
 
 class Namer {
-public:
+  public:
     explicit Namer(const std::vector<DialogItem*>& items) : items_(items) {}
 
     std::string baseName(const DialogItem& item) {
@@ -98,10 +103,11 @@ public:
         return name;
     }
 
-private:
+  private:
     bool isPageCaption(const DialogItem& text) {
         for (const DialogItem* button : items_) {
-            if (button->visible && isPageButton(*button) && nearestText(items_, *button, true, 15) == &text)
+            if (button->visible && isPageButton(*button) &&
+                nearestText(items_, *button, true, 15) == &text)
                 return true;
         }
         return false;
@@ -144,7 +150,7 @@ private:
         return kindWords(item);
     }
 
-public:
+  public:
     // The name with its place where several items share it.
     std::string numbered(const DialogItem& item) {
         const std::string base = baseName(item);
@@ -154,10 +160,11 @@ public:
                 sharing.push_back(other);
         }
         if (sharing.size() < 2) return base;
-        std::stable_sort(sharing.begin(), sharing.end(), [](const DialogItem* a, const DialogItem* b) {
-            return a->bounds.top != b->bounds.top ? a->bounds.top < b->bounds.top
-                                                  : a->bounds.left < b->bounds.left;
-        });
+        std::stable_sort(
+            sharing.begin(), sharing.end(), [](const DialogItem* a, const DialogItem* b) {
+                return a->bounds.top != b->bounds.top ? a->bounds.top < b->bounds.top
+                                                      : a->bounds.left < b->bounds.left;
+            });
         const auto place = std::find(sharing.begin(), sharing.end(), &item) - sharing.begin();
         return base + " #" + std::to_string(place + 1);
     }
@@ -166,7 +173,7 @@ public:
         return item.visible && item.type != kTextStaticType && !isPickButton(item);
     }
 
-private:
+  private:
     const std::vector<DialogItem*>& items_;
     std::map<const DialogItem*, std::string> names_;
     std::set<const DialogItem*> rowNamed_;

@@ -16,7 +16,7 @@
 namespace nql::host {
 
 class LiveDriver : public DialogDriver {
-public:
+  public:
     using Turn = std::function<void(DialogManager&, Dialog&)>;
 
     LiveDriver(std::vector<DialogAction> replay, Turn turn)
@@ -30,7 +30,7 @@ public:
     // Why a replayed action could not be done, if one could not (the dialog was cancelled).
     const std::optional<std::string>& replayFailure() const { return replayFailure_; }
 
-private:
+  private:
     std::vector<DialogAction> replay_;
     Turn turn_;
     bool used_ = false;  // later dialogs of the same call (nested ones) are answered plainly

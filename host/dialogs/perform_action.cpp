@@ -68,7 +68,8 @@ std::optional<std::string> performAction(DialogManager& manager, Dialog& dialog,
 }
 
 std::optional<std::string> performAction(DialogManager& manager, Dialog& dialog,
-                                         const DialogAction& action, std::vector<std::string>* notes) {
+                                         const DialogAction& action,
+                                         std::vector<std::string>* notes) {
     ItemRef target{0};
     if (auto id = wholeNumber(action.target)) {
         target = manager.itemById(dialog.ref, *id);

@@ -22,6 +22,7 @@ std::optional<std::string> performAction(DialogManager& manager, Dialog& dialog,
 // The same, adding to `notes` what the dialog made of an action done otherwise than asked (a
 // number beyond a spin edit's range is taken at the nearest end of it).
 std::optional<std::string> performAction(DialogManager& manager, Dialog& dialog,
-                                         const DialogAction& action, std::vector<std::string>* notes);
+                                         const DialogAction& action,
+                                         std::vector<std::string>* notes);
 
 }  // namespace nql::host

@@ -13,7 +13,7 @@
 namespace nql::host {
 
 class ScriptedDriver : public DialogDriver {
-public:
+  public:
     ScriptedDriver(std::vector<DialogAction> actions, bool cancel)
         : actions_(std::move(actions)), cancel_(cancel) {}
 
@@ -24,7 +24,7 @@ public:
     // What the dialog did otherwise than asked, one line each (a value beyond a range).
     const std::vector<std::string>& notes() const { return notes_; }
 
-private:
+  private:
     std::vector<DialogAction> actions_;
     bool cancel_;
     bool used_ = false;  // the script plays the first dialog only; later ones are answered plainly

@@ -1,5 +1,6 @@
 // The recording helpers of Document, shared by its source files. Every change to the document
-// goes through create, edit, destroy, insertIntoList or removeFromList, which record it in the open transaction.
+// goes through create, edit, destroy, insertIntoList or removeFromList, which record it in the open
+// transaction.
 #pragma once
 
 #include "host/document/document.h"

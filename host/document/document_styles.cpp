@@ -140,7 +140,8 @@ Result<ArtStyleHandle> Document::makeStyle(StyleParserHandle parser) {
         style.fields.push_back(*value);
     }
     std::optional<std::string> name = style.name;
-    Result<ArtStyleHandle> added = addToList<ObjectKind::artStyle>(ListId::artStyles, std::move(style));
+    Result<ArtStyleHandle> added =
+        addToList<ObjectKind::artStyle>(ListId::artStyles, std::move(style));
     if (added && name && styleNamesValid_) styleNames_.emplace(std::move(*name), added->value);
     return added;
 }
@@ -162,7 +163,8 @@ Result<ArtStyleHandle> Document::addArtStyle(ArtStyle style) {
         if (Status s = checkField(field); !s) return s.error();
     }
     std::optional<std::string> name = style.name;
-    Result<ArtStyleHandle> added = addToList<ObjectKind::artStyle>(ListId::artStyles, std::move(style));
+    Result<ArtStyleHandle> added =
+        addToList<ObjectKind::artStyle>(ListId::artStyles, std::move(style));
     if (added && name && styleNamesValid_) styleNames_.emplace(std::move(*name), added->value);
     return added;
 }

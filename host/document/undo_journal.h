@@ -40,7 +40,8 @@ struct ModifiedEntry {
 // An entry put into (or taken out of) a list at an index: undo takes it out (puts it back).
 // Entries are recorded one by one, so a change to a long list records only itself.
 struct ListEntry {
-    ListEntry(ListId l, bool i, uint32_t at, uint32_t h) : list(l), inserted(i), index(at), handle(h) {}
+    ListEntry(ListId l, bool i, uint32_t at, uint32_t h)
+        : list(l), inserted(i), index(at), handle(h) {}
     ListId list;
     bool inserted;
     uint32_t index;

@@ -11,9 +11,7 @@
 #include <system_error>
 
 namespace nql::io {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 doc::Result<doc::Document, FileError> readDocumentFile(const std::filesystem::path& file) {
     auto text = readFileText(file, maxDocumentFileBytes, "a document");

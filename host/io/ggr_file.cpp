@@ -245,8 +245,8 @@ std::string formatGgr(const GgrGradient& gradient) {
     for (char& c : name) {
         if (c == '\n' || c == '\r') c = ' ';
     }
-    std::string text = "GIMP Gradient\nName: " + name + "\n" +
-                       std::to_string(gradient.segments.size()) + "\n";
+    std::string text =
+        "GIMP Gradient\nName: " + name + "\n" + std::to_string(gradient.segments.size()) + "\n";
     for (const GgrSegment& s : gradient.segments) {
         for (double value : {s.left, s.middle, s.right}) text += decimal(value) + " ";
         for (const GgrColor* color : {&s.leftColor, &s.rightColor}) {

@@ -17,10 +17,10 @@ constexpr int kMaxDepth = 10;
 constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
 
 doc::GradientStop stopAt(double position, const GgrColor& c, float midPoint = 50) {
-    return {static_cast<float>(position * 100), midPoint,
-            doc::RgbColor{static_cast<float>(c[0]), static_cast<float>(c[1]),
-                          static_cast<float>(c[2])},
-            static_cast<float>(c[3])};
+    return {
+        static_cast<float>(position * 100), midPoint,
+        doc::RgbColor{static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])},
+        static_cast<float>(c[3])};
 }
 
 bool sameColor(const GgrColor& a, const GgrColor& b) {
@@ -43,9 +43,10 @@ class StopMaker {
         // A middle written at exactly 13 % or 87 % may read back a rounding step outside.
         constexpr double kSlack = 1e-6;
         if (s.blend == GgrBlend::linear && s.coloring == GgrColoring::rgb &&
-            middle >= doc::minMidPoint / 100 - kSlack && middle <= doc::maxMidPoint / 100 + kSlack) {
-            stops_.back().midPoint = std::clamp(static_cast<float>(middle * 100), doc::minMidPoint,
-                                                doc::maxMidPoint);
+            middle >= doc::minMidPoint / 100 - kSlack &&
+            middle <= doc::maxMidPoint / 100 + kSlack) {
+            stops_.back().midPoint =
+                std::clamp(static_cast<float>(middle * 100), doc::minMidPoint, doc::maxMidPoint);
             end(s.right, s.rightColor);
             return;
         }

@@ -143,8 +143,7 @@ class HtmlWriter {
                      "px; " + cssBackground(run, box, approximated);
         }
         if (!bottom)
-            style += "mix-blend-mode: " +
-                     std::string(doc::cssName(run.front()->blendMode)) + "; ";
+            style += "mix-blend-mode: " + std::string(doc::cssName(run.front()->blendMode)) + "; ";
         style += "clip-path: path('" + cssPathData(path, box) + "');";
         std::replace(style.begin(), style.end(), '\n', ' ');
         return "<div" + classes + " style=\"" + style + "\"></div>\n";
@@ -159,8 +158,7 @@ class HtmlWriter {
                             "px; height: " + cssNumber(box.height) + "px; " +
                             cssBackground({&layer}, box, approximated);
         if (!bottom)
-            style +=
-                "mix-blend-mode: " + std::string(doc::cssName(layer.blendMode)) + "; ";
+            style += "mix-blend-mode: " + std::string(doc::cssName(layer.blendMode)) + "; ";
         const std::string mask = "<svg xmlns='http://www.w3.org/2000/svg' width='" +
                                  cssNumber(box.width) + "' height='" + cssNumber(box.height) +
                                  "'><path d='" + cssPathData(path, box) +

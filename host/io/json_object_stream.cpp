@@ -56,7 +56,8 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
         if (ignoring_) return true;
         if (open_.empty() && streaming_) {
             --depth_;
-            return hand([&] { handler_.arrayEnd(*streaming_, count_); }) && (streaming_.reset(), true);
+            return hand([&] { handler_.arrayEnd(*streaming_, count_); }) &&
+                   (streaming_.reset(), true);
         }
         return close();
     }
@@ -77,7 +78,8 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
     bool number_float(number_float_t v, const string_t&) override { return value(v); }
     bool string(string_t& v) override { return value(std::move(v)); }
     bool binary(binary_t& v) override { return value(std::move(v)); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& e) override {
         result = {JsonStreamResult::Outcome::notJson, e.what()};
         return false;
     }
@@ -144,7 +146,8 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
 
     bool complete(Json v) {
         if (streaming_) {
-            return hand([&] { handler_.element(*streaming_, count_, std::move(v)); }) && (++count_, true);
+            return hand([&] { handler_.element(*streaming_, count_, std::move(v)); }) &&
+                   (++count_, true);
         }
         return hand([&] { handler_.member(memberKey_, std::move(v)); });
     }
@@ -163,21 +166,20 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
     std::span<const std::string_view> streamed_;
     bool ignoring_ = false;  // the top is no object: the rest is only parsed
     JsonObjectHandler& handler_;
-    int depth_ = 0;                          // 1 inside the top object, 2 inside a streamed array
-    std::string memberKey_;                  // the top-level member being read
-    std::string key_;                        // the last key read inside it
-    std::optional<std::string> streaming_;   // the streamed array being read
+    int depth_ = 0;                         // 1 inside the top object, 2 inside a streamed array
+    std::string memberKey_;                 // the top-level member being read
+    std::string key_;                       // the last key read inside it
+    std::optional<std::string> streaming_;  // the streamed array being read
     size_t count_ = 0;
-    Json tree_;                              // the member or element being built
-    std::vector<Json*> open_;                // its open containers, innermost last
+    Json tree_;                                             // the member or element being built
+    std::vector<Json*> open_;                               // its open containers, innermost last
     std::vector<std::unordered_set<std::string>> keySets_;  // for large open objects
     std::unordered_set<std::string> topKeys_;
 };
 
 }  // namespace
 
-JsonStreamResult streamJsonObject(std::string_view text,
-                                  std::span<const std::string_view> streamed,
+JsonStreamResult streamJsonObject(std::string_view text, std::span<const std::string_view> streamed,
                                   JsonObjectHandler& handler) {
     ObjectStream stream(streamed, handler);
     Json::sax_parse(text.begin(), text.end(), &stream);

@@ -31,8 +31,7 @@ struct JsonStreamResult {
 };
 
 // Exceptions the handler throws end the reading and come out of this call.
-JsonStreamResult streamJsonObject(std::string_view text,
-                                  std::span<const std::string_view> streamed,
+JsonStreamResult streamJsonObject(std::string_view text, std::span<const std::string_view> streamed,
                                   JsonObjectHandler& handler);
 
 }  // namespace nql::io

@@ -61,15 +61,20 @@ class DocumentReader {
     // The element of the list numbered as in kLists.
     void readElement(size_t list, size_t index, const JsonNode& node) {
         switch (list) {
-            case 0: return readGradient(node);
-            case 1: return readSwatch(node);
-            case 2: return readArtStyle(node);
-            case 3: return readSymbol(node);
+            case 0:
+                return readGradient(node);
+            case 1:
+                return readSwatch(node);
+            case 2:
+                return readArtStyle(node);
+            case 3:
+                return readSymbol(node);
             case kArtList:
                 artIds_.claim(node.member("id"));
                 valueOrFail(doc_.addPath(readPath(node, true)), node);
                 return;
-            default: return readView(index, node);
+            default:
+                return readView(index, node);
         }
     }
 
@@ -122,7 +127,8 @@ class DocumentReader {
         stop.midPoint = node.member("midPoint").realIn(minMidPoint, maxMidPoint);
         stop.color = readColor(node.member("color"), false);
         // Written only when below 1, so files from before it read as opaque.
-        if (const auto opacity = node.optionalMember("opacity")) stop.opacity = opacity->realIn(0, 1);
+        if (const auto opacity = node.optionalMember("opacity"))
+            stop.opacity = opacity->realIn(0, 1);
         return stop;
     }
 
@@ -237,7 +243,8 @@ class DocumentReader {
                            placement.member("length").real()};
         const JsonNode blend = node.member("blend");
         blend.expectObject({"Mode", "Opacity"});
-        if (auto mode = blend.optionalMember("Mode")) field.blend.mode = mode->integerIn(0, blendModeCount - 1);
+        if (auto mode = blend.optionalMember("Mode"))
+            field.blend.mode = mode->integerIn(0, blendModeCount - 1);
         if (auto opacity = blend.optionalMember("Opacity"))
             field.blend.opacity = opacity->realIn(0, 1);
         return field;
@@ -279,7 +286,8 @@ class DocumentReader {
             path.artStyle = found->second;
         }
         path.opacity = node.member("opacity").realIn(0, 1);
-        path.blendMode = *blendModeNumbered(node.member("blendMode").integerIn(0, blendModeCount - 1));
+        path.blendMode =
+            *blendModeNumbered(node.member("blendMode").integerIn(0, blendModeCount - 1));
         return path;
     }
 
@@ -413,7 +421,8 @@ class DocumentStream final : public JsonObjectHandler {
 
     // A list can be read once every list before it has been.
     bool readable(size_t list) const {
-        return reader_ && std::all_of(done_.begin(), done_.begin() + list, [](bool d) { return d; });
+        return reader_ &&
+               std::all_of(done_.begin(), done_.begin() + list, [](bool d) { return d; });
     }
 
     void readHeld(size_t list) {

@@ -36,9 +36,8 @@ class DocumentWriter {
         scalar(out, "format", documentFormat);
         scalar(out, "version", documentVersion);
         scalar(out, "colorModel", colorModelName(doc_.colorModel()));
-        elements(out, "gradients", doc_.gradientCount(), [&](size_t i) {
-            return gradient(i + 1, *doc_.gradient(*doc_.gradientAt(i)));
-        });
+        elements(out, "gradients", doc_.gradientCount(),
+                 [&](size_t i) { return gradient(i + 1, *doc_.gradient(*doc_.gradientAt(i))); });
         elements(out, "swatches", doc_.swatchCount(), [&](size_t i) {
             const Swatch& s = *doc_.swatch(*doc_.swatchAt(i));
             Json json = Json::object();
@@ -46,9 +45,8 @@ class DocumentWriter {
             json["color"] = color(s.color);
             return json;
         });
-        elements(out, "artStyles", doc_.artStyleCount(), [&](size_t i) {
-            return artStyle(i + 1, *doc_.artStyle(*doc_.artStyleAt(i)));
-        });
+        elements(out, "artStyles", doc_.artStyleCount(),
+                 [&](size_t i) { return artStyle(i + 1, *doc_.artStyle(*doc_.artStyleAt(i))); });
         elements(out, "symbols", doc_.symbolCount(), [&](size_t i) {
             const Symbol& s = *doc_.symbol(*doc_.symbolAt(i));
             Json json = Json::object();

@@ -66,12 +66,13 @@ std::variant<ParamsBlock, ParamsError> parseParamsFile(std::string_view text,
     }
     const auto size = json.find("size");
     const auto words = json.find("words");
-    if (size == json.end() || !size->is_number_unsigned()) return fail("\"size\" is not a byte count");
+    if (size == json.end() || !size->is_number_unsigned())
+        return fail("\"size\" is not a byte count");
     if (words == json.end() || !words->is_array()) return fail("\"words\" is not a list");
     const uint64_t bytes = size->get<uint64_t>();
     if (bytes == 0 || bytes > maxParamsSize || bytes % 4 != 0 || words->size() * 4 != bytes) {
-        return fail("has the wrong size: " + std::to_string(words->size()) + " words for a block of " +
-                    size->dump() + " bytes");
+        return fail("has the wrong size: " + std::to_string(words->size()) +
+                    " words for a block of " + size->dump() + " bytes");
     }
 
     ParamsBlock block{filter, {}};
@@ -79,9 +80,10 @@ std::variant<ParamsBlock, ParamsError> parseParamsFile(std::string_view text,
     for (size_t i = 0; i < words->size(); ++i) {
         const nlohmann::json& word = (*words)[i];
         const std::string digits = word.is_string() ? word.get<std::string>() : std::string();
-        const bool hex = digits.size() == 8 && std::all_of(digits.begin(), digits.end(), [](char c) {
-                             return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-                         });
+        const bool hex =
+            digits.size() == 8 && std::all_of(digits.begin(), digits.end(), [](char c) {
+                return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+            });
         if (!hex) return fail("\"words\" " + std::to_string(i) + " is not 8 hexadecimal digits");
         const uint32_t value = static_cast<uint32_t>(std::stoul(digits, nullptr, 16));
         for (int shift = 0; shift < 32; shift += 8) block.bytes.push_back((value >> shift) & 0xFF);

@@ -50,7 +50,8 @@ std::string hexOf(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> bytesOfHex(const std::string& text) {
-    if (text.size() % 2 != 0) throw RecipeError("\"parameters\" must be pairs of hexadecimal digits");
+    if (text.size() % 2 != 0)
+        throw RecipeError("\"parameters\" must be pairs of hexadecimal digits");
     auto digit = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -74,7 +75,8 @@ nlohmann::json actionToJson(const host::DialogAction& action) {
         case Kind::click:
             return {{"click", targetJson(action.target)}};
         case Kind::pick:
-            return {{"pick", {{"id", targetJson(action.target)}, {"x", action.h}, {"y", action.v}}}};
+            return {
+                {"pick", {{"id", targetJson(action.target)}, {"x", action.h}, {"y", action.v}}}};
     }
     return nullptr;
 }

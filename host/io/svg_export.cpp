@@ -27,7 +27,9 @@ std::string num(double value) {
 
 std::string hexColor(const paint::Rgba& color) {
     char text[8];
-    auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    auto byte = [](double v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
     std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b));
     return text;
 }
@@ -49,7 +51,7 @@ std::string pathData(const doc::Path& path) {
 }
 
 class SvgWriter {
-public:
+  public:
     SvgWriter(const doc::Document& document, const SvgOptions& options)
         : document_(document), options_(options) {}
 
@@ -74,9 +76,10 @@ public:
         return svg;
     }
 
-private:
+  private:
     std::string artGroup(const doc::Path& path, size_t number) {
-        std::string group = "<g id=\"art-" + std::to_string(number) + "\" style=\"isolation:isolate";
+        std::string group =
+            "<g id=\"art-" + std::to_string(number) + "\" style=\"isolation:isolate";
         if (path.blendMode != doc::BlendMode::normal) {
             group += ";mix-blend-mode:" + std::string(doc::cssName(path.blendMode));
         }
@@ -85,7 +88,8 @@ private:
         if (path.hidden) group += " visibility=\"hidden\"";
         group += ">\n";
         const std::string d = pathData(path);
-        if (document_.artStyle(path.artStyle) == nullptr) return group + ownPaint(path, d) + "</g>\n";
+        if (document_.artStyle(path.artStyle) == nullptr)
+            return group + ownPaint(path, d) + "</g>\n";
         for (const PaintLayer& layer : paint::layersOf(document_, path)) {
             const std::string paintRef = paintOf(layer);
             if (paintRef.empty()) continue;
@@ -97,9 +101,11 @@ private:
                 group += " fill=\"" + paintRef + "\"";
             }
             if (layer.blendMode != doc::BlendMode::normal) {
-                group += " style=\"mix-blend-mode:" + std::string(doc::cssName(layer.blendMode)) + "\"";
+                group +=
+                    " style=\"mix-blend-mode:" + std::string(doc::cssName(layer.blendMode)) + "\"";
             }
-            if (layer.opacity < 1) group += " opacity=\"" + num(std::max(0.0f, layer.opacity)) + "\"";
+            if (layer.opacity < 1)
+                group += " opacity=\"" + num(std::max(0.0f, layer.opacity)) + "\"";
             group += "/>\n";
         }
         return group + "</g>\n";
@@ -121,7 +127,8 @@ private:
         }
         if (fill == "none" && stroke.empty()) return "";
         std::string element = "<path d=\"" + d + "\" fill=\"" + fill + "\"";
-        if (!stroke.empty()) element += " stroke=\"" + stroke + "\" stroke-width=\"" + num(width) + "\"";
+        if (!stroke.empty())
+            element += " stroke=\"" + stroke + "\" stroke-width=\"" + num(width) + "\"";
         return element + "/>\n";
     }
 
@@ -146,12 +153,13 @@ private:
                        "\" x2=\"" + num(placement.end.x) + "\" y2=\"" + num(placement.end.y) + "\"";
         }
         if (m != doc::identityMatrix) {
-            element += " gradientTransform=\"matrix(" + num(m[0]) + " " + num(m[1]) + " " + num(m[2]) +
-                       " " + num(m[3]) + " " + num(m[4]) + " " + num(m[5]) + ")\"";
+            element += " gradientTransform=\"matrix(" + num(m[0]) + " " + num(m[1]) + " " +
+                       num(m[2]) + " " + num(m[3]) + " " + num(m[4]) + " " + num(m[5]) + ")\"";
         }
         element += ">\n";
         for (const paint::ColorStop& stop : paint::renderStops(*placement.gradient)) {
-            element += "<stop offset=\"" + num(stop.offset) + "\" stop-color=\"" + hexColor(stop.color) + "\"";
+            element += "<stop offset=\"" + num(stop.offset) + "\" stop-color=\"" +
+                       hexColor(stop.color) + "\"";
             if (stop.color.a < 1) element += " stop-opacity=\"" + num(stop.color.a) + "\"";
             element += "/>\n";
         }

@@ -9,7 +9,9 @@ namespace nql::paint {
 
 namespace {
 
-double unit(float value) { return std::clamp(static_cast<double>(value), 0.0, 1.0); }
+double unit(float value) {
+    return std::clamp(static_cast<double>(value), 0.0, 1.0);
+}
 
 Rgba mixHalf(const Rgba& a, const Rgba& b) {
     return {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2, (a.a + b.a) / 2};
@@ -53,11 +55,13 @@ GradientPlacement place(const doc::Document& document, const doc::GradientFill& 
     doc::Point origin = fill.origin;
     float length = fill.length;
     if (placement != nullptr) {
-        const doc::Point centre{(bounds.left + bounds.right) / 2 + placement->originX * bounds.width(),
-                                (bounds.bottom + bounds.top) / 2 + placement->originY * bounds.height()};
+        const doc::Point centre{
+            (bounds.left + bounds.right) / 2 + placement->originX * bounds.width(),
+            (bounds.bottom + bounds.top) / 2 + placement->originY * bounds.height()};
         length = placement->length > 0
                      ? placement->length
-                     : (result.radial ? std::hypot(bounds.width(), bounds.height()) / 2 : bounds.width());
+                     : (result.radial ? std::hypot(bounds.width(), bounds.height()) / 2
+                                      : bounds.width());
         // A linear field runs through the centre at any angle, so its bands cross the whole
         // shape; at angle 0 with the bounds' width it spans them from edge to edge.
         origin = result.radial ? centre : along(centre, fill.angle + 180, length / 2);
@@ -117,7 +121,8 @@ std::vector<ColorStop> renderStops(const doc::Gradient& gradient) {
         if (i + 1 == stops.size() || stops[i].midPoint == 50) continue;
         const double from = stops[i].rampPoint, to = stops[i + 1].rampPoint;
         const double at = from + (to - from) * std::clamp<double>(stops[i].midPoint, 13, 87) / 100;
-        result.push_back({unit(static_cast<float>(at / 100)), mixHalf(color, drawnColor(stops[i + 1]))});
+        result.push_back(
+            {unit(static_cast<float>(at / 100)), mixHalf(color, drawnColor(stops[i + 1]))});
     }
     return result;
 }
@@ -164,7 +169,8 @@ std::vector<PaintLayer> layersOf(const doc::Document& document, const doc::Path&
             PaintLayer* layer =
                 addLayer(field.type == doc::PaintFieldType::stroke, field.color, &field.placement);
             if (field.blend.mode) {
-                layer->blendMode = doc::blendModeNumbered(*field.blend.mode).value_or(doc::BlendMode::normal);
+                layer->blendMode =
+                    doc::blendModeNumbered(*field.blend.mode).value_or(doc::BlendMode::normal);
             }
             layer->opacity = field.blend.opacity.value_or(1.0f);
         }

@@ -65,9 +65,9 @@ struct PaintLayer {
     bool stroke = false;
     float strokeWidth = 1;
     doc::Color color;
-    std::optional<GradientPlacement> gradient;  // set when the colour is a gradient
+    std::optional<GradientPlacement> gradient;          // set when the colour is a gradient
     doc::BlendMode blendMode = doc::BlendMode::normal;  // a field's "Mode"
-    float opacity = 1;                          // a field's "Opacity"
+    float opacity = 1;                                  // a field's "Opacity"
 };
 
 std::vector<PaintLayer> layersOf(const doc::Document& document, const doc::Path& path);

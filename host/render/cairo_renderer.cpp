@@ -39,7 +39,8 @@ void clipToReach(cairo_t* cr, const doc::Path& path, const std::vector<PaintLaye
         cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
         double fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
         cairo_fill_extents(cr, &fx1, &fy1, &fx2, &fy2);
-        x1 = std::min(x1, fx1), y1 = std::min(y1, fy1), x2 = std::max(x2, fx2), y2 = std::max(y2, fy2);
+        x1 = std::min(x1, fx1), y1 = std::min(y1, fy1), x2 = std::max(x2, fx2),
+        y2 = std::max(y2, fy2);
     } else {
         cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
     }

@@ -43,8 +43,10 @@ std::vector<uint32_t> sampleRamp(const std::vector<paint::ColorStop>& stops, siz
 }
 
 Affine multiply(const Affine& first, const Affine& then) {
-    return {first.xx * then.xx + first.yx * then.xy, first.xx * then.yx + first.yx * then.yy,
-            first.xy * then.xx + first.yy * then.xy, first.xy * then.yx + first.yy * then.yy,
+    return {first.xx * then.xx + first.yx * then.xy,
+            first.xx * then.yx + first.yx * then.yy,
+            first.xy * then.xx + first.yy * then.xy,
+            first.xy * then.yx + first.yy * then.yy,
             first.x0 * then.xx + first.y0 * then.xy + then.x0,
             first.x0 * then.yx + first.y0 * then.yy + then.y0};
 }
@@ -53,7 +55,11 @@ std::optional<Affine> inverse(const Affine& m) {
     const double det = m.xx * m.yy - m.yx * m.xy;
     if (!(std::abs(det) > 1e-12) || !std::isfinite(det)) return std::nullopt;
     const Affine inv{m.yy / det, -m.yx / det, -m.xy / det, m.xx / det, 0, 0};
-    return Affine{inv.xx, inv.yx, inv.xy, inv.yy, -(m.x0 * inv.xx + m.y0 * inv.xy),
+    return Affine{inv.xx,
+                  inv.yx,
+                  inv.xy,
+                  inv.yy,
+                  -(m.x0 * inv.xx + m.y0 * inv.xy),
                   -(m.x0 * inv.yx + m.y0 * inv.yy)};
 }
 
@@ -95,7 +101,8 @@ std::optional<LayerShader> LayerShader::of(const paint::PaintLayer& layer, const
         spanInPixels = r * std::sqrt(std::abs(gradientToDevice.xx * gradientToDevice.yy -
                                               gradientToDevice.yx * gradientToDevice.xy));
     } else {
-        const double ax = placement.end.x - placement.start.x, ay = placement.end.y - placement.start.y;
+        const double ax = placement.end.x - placement.start.x,
+                     ay = placement.end.y - placement.start.y;
         const double lengthSquared = ax * ax + ay * ay;
         if (!(lengthSquared > 0)) return std::nullopt;  // cairo paints such a gradient its own way
         shader.kind_ = Kind::linear;

@@ -37,19 +37,23 @@ PixelBox clipPixels(cairo_t* cr) {
     cairo_surface_t* target = cairo_get_target(cr);
     const double width = cairo_image_surface_get_width(target);
     const double height = cairo_image_surface_get_height(target);
-    left = std::clamp(std::floor(left), 0.0, width), right = std::clamp(std::ceil(right), 0.0, width);
-    top = std::clamp(std::floor(top), 0.0, height), bottom = std::clamp(std::ceil(bottom), 0.0, height);
+    left = std::clamp(std::floor(left), 0.0, width),
+    right = std::clamp(std::ceil(right), 0.0, width);
+    top = std::clamp(std::floor(top), 0.0, height),
+    bottom = std::clamp(std::ceil(bottom), 0.0, height);
     return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
             static_cast<int>(bottom - top)};
 }
 
 Surface imageOf(cairo_format_t format, const PixelBox& box) {
-    return Surface(cairo_image_surface_create(format, box.width, box.height), cairo_surface_destroy);
+    return Surface(cairo_image_surface_create(format, box.width, box.height),
+                   cairo_surface_destroy);
 }
 
 uint32_t* rowOf(cairo_surface_t* image, int y) {
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(image) +
-                                       static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(image));
+                                       static_cast<ptrdiff_t>(y) *
+                                           cairo_image_surface_get_stride(image));
 }
 
 // A premultiplied pixel times a weight of 0..255.
@@ -106,14 +110,16 @@ class Canvas {
                 } else {
                     std::copy(repeated.begin(), repeated.end(), row.begin());
                 }
-                const unsigned char* cover = coverageData + static_cast<ptrdiff_t>(y) * coverageStride;
+                const unsigned char* cover =
+                    coverageData + static_cast<ptrdiff_t>(y) * coverageStride;
                 for (int x = 0; x < box_.width; ++x) {
                     const uint32_t covered = (cover[x] * weight * 257 + 32768) >> 16;
                     if (covered != 255) row[x] = scaled(row[x], covered);
                 }
             } else {
                 const uint32_t* from = rowOf(drawn.get(), y);
-                for (int x = 0; x < box_.width; ++x) row[x] = weight == 255 ? from[x] : scaled(from[x], weight);
+                for (int x = 0; x < box_.width; ++x)
+                    row[x] = weight == 255 ? from[x] : scaled(from[x], weight);
             }
             if (separable) {
                 blendRow(layer.blendMode, row.data(), rowOf(image_.get(), y), box_.width);

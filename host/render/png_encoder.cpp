@@ -36,7 +36,7 @@ std::optional<std::string> encodePng(cairo_surface_t* image, const PngSettings& 
     if (data == nullptr || width <= 0 || height <= 0) return std::nullopt;
 
     std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> ctx(spng_ctx_new(SPNG_CTX_ENCODER),
-                                                           spng_ctx_free);
+                                                            spng_ctx_free);
     if (!ctx) return std::nullopt;
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, settings.compressionLevel);
@@ -53,8 +53,9 @@ std::optional<std::string> encodePng(cairo_surface_t* image, const PngSettings& 
     }
     std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
     for (int y = 0; y < height; ++y) {
-        unpremultiplyRow(reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride),
-                         width, row.data());
+        unpremultiplyRow(
+            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride), width,
+            row.data());
         const int status = spng_encode_row(ctx.get(), row.data(), row.size());
         if (status != 0 && !(status == SPNG_EOI && y == height - 1)) return std::nullopt;
     }

@@ -12,7 +12,7 @@
 namespace nql::render {
 
 struct PngSettings {
-    int compressionLevel = 6;        // zlib's 0..9
+    int compressionLevel = 6;              // zlib's 0..9
     int filters = SPNG_FILTER_CHOICE_SUB;  // libspng's filter choice bits
 };
 

@@ -67,8 +67,8 @@ int32_t blendTerm(int32_t s, int32_t d, int32_t sa, int32_t da) {
 template <BlendMode mode>
 constexpr bool alphaByTheSameFormula() {
     return mode == BlendMode::normal || mode == BlendMode::multiply || mode == BlendMode::screen ||
-           mode == BlendMode::overlay || mode == BlendMode::hardLight || mode == BlendMode::darken ||
-           mode == BlendMode::lighten;
+           mode == BlendMode::overlay || mode == BlendMode::hardLight ||
+           mode == BlendMode::darken || mode == BlendMode::lighten;
 }
 
 // Inlined into each build of blendRow below.
@@ -95,13 +95,15 @@ template <BlendMode mode>
         if (sa == 0) continue;  // every mode leaves the destination as it was
         const uint32_t dp = dst[i];
         const int32_t da = static_cast<int32_t>(dp >> 24);
-        const int32_t alpha = static_cast<int32_t>(div255(static_cast<uint32_t>(sa * 255 + da * (255 - sa))));
+        const int32_t alpha =
+            static_cast<int32_t>(div255(static_cast<uint32_t>(sa * 255 + da * (255 - sa))));
         uint32_t out = static_cast<uint32_t>(alpha) << 24;
         for (int shift = 0; shift < 24; shift += 8) {
             const int32_t s = static_cast<int32_t>(sp >> shift & 0xff);
             const int32_t d = static_cast<int32_t>(dp >> shift & 0xff);
             const int32_t sum = s * (255 - da) + d * (255 - sa) + blendTerm<mode>(s, d, sa, da);
-            const int32_t c = static_cast<int32_t>(div255(static_cast<uint32_t>(std::clamp(sum, 0, 255 * 255))));
+            const int32_t c =
+                static_cast<int32_t>(div255(static_cast<uint32_t>(std::clamp(sum, 0, 255 * 255))));
             out |= static_cast<uint32_t>(std::min(c, alpha)) << shift;
         }
         dst[i] = out;
@@ -116,19 +118,32 @@ __attribute__((target_clones("avx2", "default")))
 #endif
 void blendRow(BlendMode mode, const uint32_t* src, uint32_t* dst, int count) {
     switch (mode) {
-        case BlendMode::normal: return blendRowIn<BlendMode::normal>(src, dst, count);
-        case BlendMode::multiply: return blendRowIn<BlendMode::multiply>(src, dst, count);
-        case BlendMode::screen: return blendRowIn<BlendMode::screen>(src, dst, count);
-        case BlendMode::overlay: return blendRowIn<BlendMode::overlay>(src, dst, count);
-        case BlendMode::softLight: return blendRowIn<BlendMode::softLight>(src, dst, count);
-        case BlendMode::hardLight: return blendRowIn<BlendMode::hardLight>(src, dst, count);
-        case BlendMode::colorDodge: return blendRowIn<BlendMode::colorDodge>(src, dst, count);
-        case BlendMode::colorBurn: return blendRowIn<BlendMode::colorBurn>(src, dst, count);
-        case BlendMode::darken: return blendRowIn<BlendMode::darken>(src, dst, count);
-        case BlendMode::lighten: return blendRowIn<BlendMode::lighten>(src, dst, count);
-        case BlendMode::difference: return blendRowIn<BlendMode::difference>(src, dst, count);
-        case BlendMode::exclusion: return blendRowIn<BlendMode::exclusion>(src, dst, count);
-        default: return;  // not separable: cairo composites these
+        case BlendMode::normal:
+            return blendRowIn<BlendMode::normal>(src, dst, count);
+        case BlendMode::multiply:
+            return blendRowIn<BlendMode::multiply>(src, dst, count);
+        case BlendMode::screen:
+            return blendRowIn<BlendMode::screen>(src, dst, count);
+        case BlendMode::overlay:
+            return blendRowIn<BlendMode::overlay>(src, dst, count);
+        case BlendMode::softLight:
+            return blendRowIn<BlendMode::softLight>(src, dst, count);
+        case BlendMode::hardLight:
+            return blendRowIn<BlendMode::hardLight>(src, dst, count);
+        case BlendMode::colorDodge:
+            return blendRowIn<BlendMode::colorDodge>(src, dst, count);
+        case BlendMode::colorBurn:
+            return blendRowIn<BlendMode::colorBurn>(src, dst, count);
+        case BlendMode::darken:
+            return blendRowIn<BlendMode::darken>(src, dst, count);
+        case BlendMode::lighten:
+            return blendRowIn<BlendMode::lighten>(src, dst, count);
+        case BlendMode::difference:
+            return blendRowIn<BlendMode::difference>(src, dst, count);
+        case BlendMode::exclusion:
+            return blendRowIn<BlendMode::exclusion>(src, dst, count);
+        default:
+            return;  // not separable: cairo composites these
     }
 }
 

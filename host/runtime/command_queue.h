@@ -12,7 +12,7 @@
 namespace nql::host {
 
 class CommandQueue {
-public:
+  public:
     using Command = std::function<void()>;
 
     // False when the queue is closed; the command is not run.
@@ -50,7 +50,7 @@ public:
         return closed_;
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<Command> commands_;

@@ -23,7 +23,8 @@ FilterCallResult runFilterCall(HostSession& session, FilterRecord& filter) {
     return result;
 }
 
-std::optional<std::vector<uint8_t>> parameterBytes(HostSession& session, const FilterRecord& filter) {
+std::optional<std::vector<uint8_t>> parameterBytes(HostSession& session,
+                                                   const FilterRecord& filter) {
     if (filter.params == nullptr) return std::nullopt;
     const int32_t size = session.memory().handleSize(filter.params);
     if (size <= 0) return std::vector<uint8_t>{};

@@ -24,7 +24,8 @@ FilterCallResult runFilterCall(HostSession& session, FilterRecord& filter);
 
 // The filter's parameter block as the host keeps it between uses: its bytes, or nothing before
 // the first use. Setting nothing makes the next use a first use again.
-std::optional<std::vector<uint8_t>> parameterBytes(HostSession& session, const FilterRecord& filter);
+std::optional<std::vector<uint8_t>> parameterBytes(HostSession& session,
+                                                   const FilterRecord& filter);
 // Throws std::runtime_error when the host has no memory for the block.
 void setParameterBytes(HostSession& session, FilterRecord& filter,
                        const std::optional<std::vector<uint8_t>>& bytes);

@@ -10,23 +10,40 @@
 #include "shell/api/suite_names.h"
 
 // S(suite id, record): every suite the host binds. The empty ones have no operations.
-#define NQL_HOST_SUITES(S)                                                                        \
-    S(kBlocksSuiteId, BlocksSuite)                                                                \
-    S(kAccessSuiteId, EmptySuite) S(kMemorySuiteId, MemorySuite) S(                               \
-        kRealMathSuiteId, RealMathSuite) S(kArtSuiteId, ArtSuite) S(kUserSuiteId, UserSuite)      \
-        S(kDocumentSuiteId, DocumentSuite) S(kDocumentViewSuiteId, DocumentViewSuite) S(          \
-            kUndoSuiteId, UndoSuite) S(kShapeSuiteId, ShapeSuite)                                 \
-            S(kMatchingArtSuiteId, MatchingArtSuite) S(kPathSuiteId, EmptySuite) S(               \
-                kPathStyleSuiteId, PathStyleSuite) S(kRandomSuiteId, RandomSuite)                 \
-                S(kBlendStyleSuiteId, BlendStyleSuite) S(kGradientSuiteId, GradientSuite) S(      \
-                    kDictionarySuiteId, DictionarySuite) S(kArtStyleSuiteId, ArtStyleSuite)       \
-                    S(kArtStyleParserSuiteId, ArtStyleParserSuite) S(kSymbolSuiteId, SymbolSuite) \
-                        S(kSwatchListSuiteId, SwatchListSuite) S(kMenuSuiteId, MenuSuite) S(      \
-                            kFilterSuiteId, FilterSuite) S(kDialogBasicSuiteId, DialogBasicSuite) \
-                            S(kDialogSuiteId, DialogSuite) S(kItemSuiteId, ItemSuite)             \
-                                S(kIconSuiteId, EmptySuite) S(kNotifierSuiteId, EmptySuite)       \
-                                    S(kListSuiteId, ListSuite) S(kEntrySuiteId, EntrySuite)       \
-                                        S(kTrackerSuiteId, TrackerSuite)
+// clang-format off
+#define NQL_HOST_SUITES(S) \
+    S(kBlocksSuiteId, BlocksSuite) \
+    S(kAccessSuiteId, EmptySuite) \
+    S(kMemorySuiteId, MemorySuite) \
+    S(kRealMathSuiteId, RealMathSuite) \
+    S(kArtSuiteId, ArtSuite) \
+    S(kUserSuiteId, UserSuite) \
+    S(kDocumentSuiteId, DocumentSuite) \
+    S(kDocumentViewSuiteId, DocumentViewSuite) \
+    S(kUndoSuiteId, UndoSuite) \
+    S(kShapeSuiteId, ShapeSuite) \
+    S(kMatchingArtSuiteId, MatchingArtSuite) \
+    S(kPathSuiteId, EmptySuite) \
+    S(kPathStyleSuiteId, PathStyleSuite) \
+    S(kRandomSuiteId, RandomSuite) \
+    S(kBlendStyleSuiteId, BlendStyleSuite) \
+    S(kGradientSuiteId, GradientSuite) \
+    S(kDictionarySuiteId, DictionarySuite) \
+    S(kArtStyleSuiteId, ArtStyleSuite) \
+    S(kArtStyleParserSuiteId, ArtStyleParserSuite) \
+    S(kSymbolSuiteId, SymbolSuite) \
+    S(kSwatchListSuiteId, SwatchListSuite) \
+    S(kMenuSuiteId, MenuSuite) \
+    S(kFilterSuiteId, FilterSuite) \
+    S(kDialogBasicSuiteId, DialogBasicSuite) \
+    S(kDialogSuiteId, DialogSuite) \
+    S(kItemSuiteId, ItemSuite) \
+    S(kIconSuiteId, EmptySuite) \
+    S(kNotifierSuiteId, EmptySuite) \
+    S(kListSuiteId, ListSuite) \
+    S(kEntrySuiteId, EntrySuite) \
+    S(kTrackerSuiteId, TrackerSuite)
+// clang-format on
 
 // O(suite id, record, member): every operation, in the order of its record.
 #define NQL_HOST_OPERATIONS(O)                                          \

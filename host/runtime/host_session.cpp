@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-
 namespace nql::host {
 
 namespace {
@@ -11,8 +10,7 @@ HostSession* gCurrent = nullptr;
 }
 
 HostSession::HostSession(const HostSuites& suites)
-    : basicSuite_(suites.basicSuite),
-      dialogs_([this](PluginRef ref) -> const res::ResourceFile* {
+    : basicSuite_(suites.basicSuite), dialogs_([this](PluginRef ref) -> const res::ResourceFile* {
           PluginRecord* record = plugin(ref);
           return record != nullptr && record->library ? &record->library->resources() : nullptr;
       }) {
@@ -45,14 +43,18 @@ int HostSession::addDocumentListener(DocumentListener listener) {
     return id;
 }
 
-void HostSession::removeDocumentListener(int id) { documentListeners_.erase(id); }
+void HostSession::removeDocumentListener(int id) {
+    documentListeners_.erase(id);
+}
 
 void HostSession::requestRedraw() {
     ++redraws_;
     for (auto& [id, listener] : documentListeners_) listener();
 }
 
-bool HostSession::exists() { return gCurrent != nullptr; }
+bool HostSession::exists() {
+    return gCurrent != nullptr;
+}
 
 PluginRecord& HostSession::loadPlugin(const std::string& path) {
     auto record = std::make_unique<PluginRecord>();
@@ -104,7 +106,8 @@ NqlResult HostSession::deliver(PluginRecord& plugin, const std::string& caller,
     message.basicSuite = basicSuite();
     const NqlResult result = plugin.library->entry()(caller.c_str(), selector.c_str(), &message);
     plugin.heldGlobals = message.heldGlobals;
-    answers_.push_back({caller, selector, result, errorReportOf(plugin.library->resources(), result)});
+    answers_.push_back(
+        {caller, selector, result, errorReportOf(plugin.library->resources(), result)});
     return result;
 }
 

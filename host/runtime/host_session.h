@@ -37,9 +37,9 @@ struct PluginRecord {
 struct FilterRecord {
     FilterHandle handle{};
     PluginRef plugin{};
-    std::string name;      // the internal name
+    std::string name;  // the internal name
     std::string category;
-    std::string title;     // the menu text
+    std::string title;  // the menu text
     MenuItemRef menuItem{};
     std::array<int32_t, 7> menuUpdate{};
     MemoryHandle params = nullptr;  // the filter's parameter block, kept between uses
@@ -60,7 +60,7 @@ struct HostSuites {
 };
 
 class HostSession {
-public:
+  public:
     // A session with the host's own suites. It is defined beside them (host/suites/), so that
     // the runtime does not depend on the suites, which depend on it.
     HostSession();
@@ -128,7 +128,7 @@ public:
 
     void setDialogDriver(DialogDriver* driver) { dialogs_.setDriver(driver); }
 
-private:
+  private:
     NqlResult deliver(PluginRecord& plugin, const std::string& caller, const std::string& selector,
                       HostMessage& message);
 

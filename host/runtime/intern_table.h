@@ -10,7 +10,7 @@
 namespace nql::host {
 
 class InternTable {
-public:
+  public:
     uint32_t idOf(const std::string& name) {
         auto [found, added] = ids_.try_emplace(name, static_cast<uint32_t>(names_.size() + 1));
         if (added) names_.push_back(name);
@@ -21,7 +21,7 @@ public:
         return id == 0 || id > names_.size() ? nullptr : &names_[id - 1];
     }
 
-private:
+  private:
     std::map<std::string, uint32_t> ids_;
     std::vector<std::string> names_;
 };

@@ -29,7 +29,8 @@ std::string otherMachine(const std::string& path) {
 #else
     constexpr unsigned kMachine = 0;
 #endif
-    if (bits == static_cast<int>(sizeof(void*) * 8) && (kMachine == 0 || machine == kMachine)) return {};
+    if (bits == static_cast<int>(sizeof(void*) * 8) && (kMachine == 0 || machine == kMachine))
+        return {};
     return "a " + std::to_string(bits) + "-bit library for machine " + std::to_string(machine) +
            ", not for this one (" + std::to_string(sizeof(void*) * 8) + "-bit, machine " +
            std::to_string(kMachine) + ")";

@@ -14,7 +14,7 @@
 namespace nql::host {
 
 class MemoryPool {
-public:
+  public:
     MemoryPool() = default;
     MemoryPool(const MemoryPool&) = delete;
     MemoryPool& operator=(const MemoryPool&) = delete;
@@ -37,7 +37,7 @@ public:
     // Largest single allocation granted; larger requests fail as out of memory.
     static constexpr int32_t kMaxAllocation = 256 * 1024 * 1024;
 
-private:
+  private:
     struct Block {
         int32_t size;
         std::string name;

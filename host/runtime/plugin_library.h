@@ -15,7 +15,7 @@ namespace nql::host {
 
 // A library the host refuses to load; the text names the file and the reason.
 class PluginLoadError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -23,7 +23,7 @@ inline constexpr int32_t kPiplResourceId = 16000;
 inline constexpr int32_t kSupportedInterfaceVersion = 2;
 
 class PluginLibrary {
-public:
+  public:
     // Reads the resources, checks the property list and loads the code; throws PluginLoadError.
     static std::unique_ptr<PluginLibrary> open(const std::string& path);
     ~PluginLibrary();
@@ -35,7 +35,7 @@ public:
     const res::Pipl& pipl() const { return pipl_; }
     PluginMainProc entry() const { return entry_; }
 
-private:
+  private:
     PluginLibrary() = default;
     std::string path_;
     res::ResourceFile resources_;

@@ -10,7 +10,7 @@
 namespace nql::host {
 
 class RandomSource {
-public:
+  public:
     explicit RandomSource(uint32_t seed = 1) { reseed(seed); }
 
     void reseed(uint32_t seed);
@@ -24,7 +24,7 @@ public:
     // Draws made since the last reseed or script.
     uint64_t drawCount() const { return draws_; }
 
-private:
+  private:
     uint32_t seed_ = 1;
     std::mt19937 engine_;
     std::deque<float> scripted_;

@@ -14,7 +14,7 @@
 namespace nql::host {
 
 class SuiteRegistry {
-public:
+  public:
     explicit SuiteRegistry(FaultSwitch& faults) : faults_(faults) {}
 
     void add(SuiteId id, const void* record);
@@ -28,7 +28,7 @@ public:
     // Every acquisition ever granted, released or not.
     int acquisitions() const { return acquisitions_; }
 
-private:
+  private:
     struct Entry {
         const void* record = nullptr;
         int acquired = 0;

@@ -71,10 +71,10 @@ NqlResult insertField(StyleParserRef parser, int32_t position, PaintFieldRef fie
 NqlResult getField(StyleParserRef parser, int32_t position, PaintFieldRef* field) {
     return hostCall("AI Art Style Parser Suite.getField", [&](HostSession& session) {
         if (field == nullptr || position < -1) return kBadParameterCode;
-        return deliver(session.document().fieldAt(
-                           handleOf<ObjectKind::styleParser>(parser),
-                           position == -1 ? doc::atEnd : static_cast<size_t>(position)),
-                       field);
+        return deliver(
+            session.document().fieldAt(handleOf<ObjectKind::styleParser>(parser),
+                                       position == -1 ? doc::atEnd : static_cast<size_t>(position)),
+            field);
     });
 }
 
@@ -96,7 +96,8 @@ NqlResult setBlendDictionary(PaintFieldRef field, DictionaryRef dictionary) {
 NqlResult makeStyle(StyleParserRef parser, ArtStyleRef* style) {
     return hostCall("AI Art Style Parser Suite.makeStyle", [&](HostSession& session) {
         if (style == nullptr) return kBadParameterCode;
-        return deliver(session.document().makeStyle(handleOf<ObjectKind::styleParser>(parser)), style);
+        return deliver(session.document().makeStyle(handleOf<ObjectKind::styleParser>(parser)),
+                       style);
     });
 }
 
@@ -148,8 +149,8 @@ NqlResult setEntry(HostSession& session, DictKeyRef key, Set set) {
 NqlResult setInteger(DictionaryRef dictionary, DictKeyRef key, int32_t value) {
     return hostCall("AI Dictionary Suite.setInteger", [&](HostSession& session) {
         return setEntry(session, key, [&](const std::string& name) {
-            return session.document().setInteger(handleOf<ObjectKind::dictionary>(dictionary),
-                                                 name, value);
+            return session.document().setInteger(handleOf<ObjectKind::dictionary>(dictionary), name,
+                                                 value);
         });
     });
 }

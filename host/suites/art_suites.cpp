@@ -26,8 +26,8 @@ NqlResult newRectangle(float centerH, float centerV, float width, float height, 
                        ArtRef* art) {
     return hostCall("AI Shape Construction Suite.newRectangle", [&](HostSession& session) {
         if (art == nullptr) return kBadParameterCode;
-        return deliver(session.document().newRectangle({centerH, centerV}, width, height, reversed != 0),
-                       art);
+        return deliver(
+            session.document().newRectangle({centerH, centerV}, width, height, reversed != 0), art);
     });
 }
 
@@ -54,9 +54,9 @@ NqlResult newStar(int32_t points, float centerH, float centerV, float radius1, f
                   int32_t reversed, ArtRef* art) {
     return hostCall("AI Shape Construction Suite.newStar", [&](HostSession& session) {
         if (art == nullptr) return kBadParameterCode;
-        return deliver(session.document().newStar(points, {centerH, centerV}, radius1, radius2,
-                                                  reversed != 0),
-                       art);
+        return deliver(
+            session.document().newStar(points, {centerH, centerV}, radius1, radius2, reversed != 0),
+            art);
     });
 }
 

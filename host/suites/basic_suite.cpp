@@ -9,15 +9,12 @@ namespace nql::host {
 namespace {
 
 NqlResult acquireSuite(const char* name, int32_t version, const void** suite) {
-    return hostGuard([&](HostSession& session) {
-        return session.suites().acquire(name, version, suite);
-    });
+    return hostGuard(
+        [&](HostSession& session) { return session.suites().acquire(name, version, suite); });
 }
 
 NqlResult releaseSuite(const char* name, int32_t version) {
-    return hostGuard([&](HostSession& session) {
-        return session.suites().release(name, version);
-    });
+    return hostGuard([&](HostSession& session) { return session.suites().release(name, version); });
 }
 
 int32_t isEqual(const char* a, const char* b) {
@@ -32,6 +29,8 @@ const BasicSuite kRecord{
 
 }  // namespace
 
-const BasicSuite* basicSuiteRecord() { return &kRecord; }
+const BasicSuite* basicSuiteRecord() {
+    return &kRecord;
+}
 
 }  // namespace nql::host

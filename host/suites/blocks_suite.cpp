@@ -24,6 +24,8 @@ const BlocksSuite kRecord{
 
 }  // namespace
 
-void addBlocksSuite(SuiteRegistry& registry) { registry.add(kBlocksSuiteId, &kRecord); }
+void addBlocksSuite(SuiteRegistry& registry) {
+    registry.add(kBlocksSuiteId, &kRecord);
+}
 
 }  // namespace nql::host

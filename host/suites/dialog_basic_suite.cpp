@@ -43,6 +43,8 @@ const DialogBasicSuite kRecord{
 
 }  // namespace
 
-void addDialogBasicSuite(SuiteRegistry& registry) { registry.add(kDialogBasicSuiteId, &kRecord); }
+void addDialogBasicSuite(SuiteRegistry& registry) {
+    registry.add(kDialogBasicSuiteId, &kRecord);
+}
 
 }  // namespace nql::host

@@ -80,6 +80,8 @@ const DialogSuite kRecord{
 
 }  // namespace
 
-void addDialogSuite(SuiteRegistry& registry) { registry.add(kDialogSuiteId, &kRecord); }
+void addDialogSuite(SuiteRegistry& registry) {
+    registry.add(kDialogSuiteId, &kRecord);
+}
 
 }  // namespace nql::host

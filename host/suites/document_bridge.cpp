@@ -4,9 +4,12 @@ namespace nql::host {
 
 NqlResult codeOf(doc::Error error) {
     switch (error) {
-        case doc::Error::invalidHandle: return kStaleReferenceCode;
-        case doc::Error::notFound: return kNotFoundCode;
-        case doc::Error::outOfHandles: return kHostOutOfMemory;
+        case doc::Error::invalidHandle:
+            return kStaleReferenceCode;
+        case doc::Error::notFound:
+            return kNotFoundCode;
+        case doc::Error::outOfHandles:
+            return kHostOutOfMemory;
         case doc::Error::outOfRange:
         case doc::Error::invalidValue:
         case doc::Error::nameInUse:
@@ -14,17 +17,21 @@ NqlResult codeOf(doc::Error error) {
         case doc::Error::noTransaction:
         case doc::Error::transactionOpen:
         case doc::Error::nothingToUndo:
-        case doc::Error::nothingToRedo: return kBadParameterCode;
+        case doc::Error::nothingToRedo:
+            return kBadParameterCode;
     }
     return kHostFailureCode;
 }
 
 std::optional<doc::Color> toModel(HostSession& session, const Color& color) {
     switch (color.kind) {
-        case kGrayColor: return doc::GrayColor{color.values[0]};
+        case kGrayColor:
+            return doc::GrayColor{color.values[0]};
         case kFourColor:
-            return doc::CmykColor{color.values[0], color.values[1], color.values[2], color.values[3]};
-        case kThreeColor: return doc::RgbColor{color.values[0], color.values[1], color.values[2]};
+            return doc::CmykColor{color.values[0], color.values[1], color.values[2],
+                                  color.values[3]};
+        case kThreeColor:
+            return doc::RgbColor{color.values[0], color.values[1], color.values[2]};
         case kCustomColor: {
             const std::string* name = session.customColors().nameOf(color.custom.color.id);
             if (name == nullptr) return std::nullopt;
@@ -42,8 +49,10 @@ std::optional<doc::Color> toModel(HostSession& session, const Color& color) {
             model.hiliteLength = fill.hiliteLength;
             return model;
         }
-        case kNoColor: return doc::NoColor{};
-        default: return std::nullopt;
+        case kNoColor:
+            return doc::NoColor{};
+        default:
+            return std::nullopt;
     }
 }
 

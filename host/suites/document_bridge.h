@@ -12,7 +12,9 @@
 namespace nql::host {
 
 NqlResult codeOf(doc::Error error);
-inline NqlResult codeOf(doc::Status status) { return status.ok() ? kNoError : codeOf(status.error()); }
+inline NqlResult codeOf(doc::Status status) {
+    return status.ok() ? kNoError : codeOf(status.error());
+}
 
 // References and handles carry the same 32 bits.
 template <doc::ObjectKind K, class Ref>

@@ -18,9 +18,15 @@ NqlResult getColorModel(int16_t* model) {
     return hostCall("AI Document Suite.getColorModel", [&](HostSession& session) {
         if (model == nullptr) return kBadParameterCode;
         switch (session.document().colorModel()) {
-            case doc::ColorModel::gray: *model = kColorModelGray; break;
-            case doc::ColorModel::rgb: *model = kColorModelRgb; break;
-            case doc::ColorModel::cmyk: *model = kColorModelCmyk; break;
+            case doc::ColorModel::gray:
+                *model = kColorModelGray;
+                break;
+            case doc::ColorModel::rgb:
+                *model = kColorModelRgb;
+                break;
+            case doc::ColorModel::cmyk:
+                *model = kColorModelCmyk;
+                break;
         }
         return kNoError;
     });
@@ -118,23 +124,24 @@ NqlResult getMatchingArt(const MatchingArtSpec* specs, int16_t specCount, Memory
         std::vector<doc::ArtHandle> found;
         for (int16_t i = 0; i < specCount; ++i) {
             if (specs[i].type != kArtTypePath) continue;
-            const auto mask = static_cast<uint32_t>(specs[i].whichAttributes) & doc::allArtAttributes;
-            const std::vector<doc::ArtHandle> matching =
-                session.document().matchingArt(mask, static_cast<uint32_t>(specs[i].attributes) & mask);
+            const auto mask =
+                static_cast<uint32_t>(specs[i].whichAttributes) & doc::allArtAttributes;
+            const std::vector<doc::ArtHandle> matching = session.document().matchingArt(
+                mask, static_cast<uint32_t>(specs[i].attributes) & mask);
             found.insert(found.end(), matching.begin(), matching.end());
         }
         if (found.empty()) return kNoError;
         // Art matched by several specs counts once.
-        std::sort(found.begin(), found.end(), [&](doc::ArtHandle a, doc::ArtHandle b) {
-            return a.value < b.value;
-        });
+        std::sort(found.begin(), found.end(),
+                  [&](doc::ArtHandle a, doc::ArtHandle b) { return a.value < b.value; });
         found.erase(std::unique(found.begin(), found.end()), found.end());
         // In stacking order, as the document lists its art.
         std::vector<ArtRef> refs;
         for (size_t i = 0; i < session.document().artCount(); ++i) {
             const doc::ArtHandle art = *session.document().artAt(i);
-            if (std::binary_search(found.begin(), found.end(), art,
-                                   [](doc::ArtHandle a, doc::ArtHandle b) { return a.value < b.value; })) {
+            if (std::binary_search(
+                    found.begin(), found.end(), art,
+                    [](doc::ArtHandle a, doc::ArtHandle b) { return a.value < b.value; })) {
                 refs.push_back(refOf<ArtRef>(art));
             }
         }

@@ -9,7 +9,8 @@ namespace nql::host {
 namespace {
 
 std::string fromPascal(const unsigned char* text) {
-    return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+    return text == nullptr ? std::string()
+                           : std::string(reinterpret_cast<const char*>(text + 1), text[0]);
 }
 
 NqlResult addFilter(PluginRef plugin, const char* name, const FilterTitles* titles, int32_t,
@@ -47,6 +48,8 @@ const FilterSuite kRecord{
 
 }  // namespace
 
-void addFilterSuite(SuiteRegistry& registry) { registry.add(kFilterSuiteId, &kRecord); }
+void addFilterSuite(SuiteRegistry& registry) {
+    registry.add(kFilterSuiteId, &kRecord);
+}
 
 }  // namespace nql::host

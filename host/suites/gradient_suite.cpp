@@ -137,6 +137,8 @@ const GradientSuite kRecord{
 
 }  // namespace
 
-void addGradientSuite(SuiteRegistry& registry) { registry.add(kGradientSuiteId, &kRecord); }
+void addGradientSuite(SuiteRegistry& registry) {
+    registry.add(kGradientSuiteId, &kRecord);
+}
 
 }  // namespace nql::host

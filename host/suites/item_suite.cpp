@@ -29,7 +29,8 @@ T fromItem(FaultName operation, ItemRef item, T fallback, Read read) {
 }
 
 NqlResult setNotifyProc(ItemRef item, ItemNotifyProc proc) {
-    return onItem("ADM Item Suite.setNotifyProc", item, [&](DialogItem& it) { it.notifyProc = proc; });
+    return onItem("ADM Item Suite.setNotifyProc", item,
+                  [&](DialogItem& it) { it.notifyProc = proc; });
 }
 
 NqlResult defaultNotify(ItemRef item, NotifierRef notifier) {
@@ -51,7 +52,8 @@ NqlResult sendNotify(ItemRef item, const char* type) {
 }
 
 NqlResult setTrackProc(ItemRef item, ItemTrackProc proc) {
-    return onItem("ADM Item Suite.setTrackProc", item, [&](DialogItem& it) { it.trackProc = proc; });
+    return onItem("ADM Item Suite.setTrackProc", item,
+                  [&](DialogItem& it) { it.trackProc = proc; });
 }
 
 int32_t defaultTrack(ItemRef item, TrackerRef tracker) {
@@ -75,7 +77,8 @@ NqlResult show(ItemRef item, int32_t visible) {
 }
 
 NqlResult enable(ItemRef item, int32_t enabled) {
-    return onItem("ADM Item Suite.enable", item, [&](DialogItem& it) { it.enabled = enabled != 0; });
+    return onItem("ADM Item Suite.enable", item,
+                  [&](DialogItem& it) { it.enabled = enabled != 0; });
 }
 
 NqlResult setFont(ItemRef item, int32_t font) {
@@ -97,7 +100,8 @@ int32_t getBooleanValue(ItemRef item) {
 }
 
 NqlResult setBooleanValue(ItemRef item, int32_t value) {
-    return onItem("ADM Item Suite.setBooleanValue", item, [&](DialogItem& it) { it.state = value != 0; });
+    return onItem("ADM Item Suite.setBooleanValue", item,
+                  [&](DialogItem& it) { it.state = value != 0; });
 }
 
 int32_t getIntValue(ItemRef item) {
@@ -110,7 +114,8 @@ int32_t getIntValue(ItemRef item) {
 }
 
 NqlResult setIntValue(ItemRef item, int32_t value) {
-    return onItem("ADM Item Suite.setIntValue", item, [&](DialogItem& it) { it.number.set(value); });
+    return onItem("ADM Item Suite.setIntValue", item,
+                  [&](DialogItem& it) { it.number.set(value); });
 }
 
 float getRealValue(ItemRef item) {
@@ -119,7 +124,8 @@ float getRealValue(ItemRef item) {
 }
 
 NqlResult setRealValue(ItemRef item, float value) {
-    return onItem("ADM Item Suite.setRealValue", item, [&](DialogItem& it) { it.number.set(value); });
+    return onItem("ADM Item Suite.setRealValue", item,
+                  [&](DialogItem& it) { it.number.set(value); });
 }
 
 NqlResult setMinIntValue(ItemRef item, int32_t value) {
@@ -170,6 +176,8 @@ const ItemSuite kRecord{
 
 }  // namespace
 
-void addItemSuite(SuiteRegistry& registry) { registry.add(kItemSuiteId, &kRecord); }
+void addItemSuite(SuiteRegistry& registry) {
+    registry.add(kItemSuiteId, &kRecord);
+}
 
 }  // namespace nql::host

@@ -7,9 +7,8 @@ namespace nql::host {
 namespace {
 
 NqlResult newHandle(int32_t size, MemoryHandle* handle) {
-    return hostCall("AI MdMemory Suite.newHandle", [&](HostSession& session) {
-        return session.memory().newHandle(size, handle);
-    });
+    return hostCall("AI MdMemory Suite.newHandle",
+                    [&](HostSession& session) { return session.memory().newHandle(size, handle); });
 }
 
 NqlResult disposeHandle(MemoryHandle handle) {
@@ -24,6 +23,8 @@ const MemorySuite kRecord{
 
 }  // namespace
 
-void addMemorySuite(SuiteRegistry& registry) { registry.add(kMemorySuiteId, &kRecord); }
+void addMemorySuite(SuiteRegistry& registry) {
+    registry.add(kMemorySuiteId, &kRecord);
+}
 
 }  // namespace nql::host

@@ -13,8 +13,12 @@ NqlResult setAutoUpdate(MenuItemRef menuItem, int32_t action, int32_t needsArtKi
     return hostCall("AI Menu Suite.setAutoUpdate", [&](HostSession& session) {
         FilterRecord* record = session.filterOfMenuItem(menuItem);
         if (record == nullptr) return kStaleReferenceCode;
-        record->menuUpdate = {action,          needsArtKinds,        forbidsArtKinds,
-                              needsSelectedKinds, forbidsSelectedKinds, needsConditions,
+        record->menuUpdate = {action,
+                              needsArtKinds,
+                              forbidsArtKinds,
+                              needsSelectedKinds,
+                              forbidsSelectedKinds,
+                              needsConditions,
                               forbidsConditions};
         return kNoError;
     });
@@ -26,6 +30,8 @@ const MenuSuite kRecord{
 
 }  // namespace
 
-void addMenuSuite(SuiteRegistry& registry) { registry.add(kMenuSuiteId, &kRecord); }
+void addMenuSuite(SuiteRegistry& registry) {
+    registry.add(kMenuSuiteId, &kRecord);
+}
 
 }  // namespace nql::host

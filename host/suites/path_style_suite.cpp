@@ -56,6 +56,8 @@ const PathStyleSuite kRecord{
 
 }  // namespace
 
-void addPathStyleSuite(SuiteRegistry& registry) { registry.add(kPathStyleSuiteId, &kRecord); }
+void addPathStyleSuite(SuiteRegistry& registry) {
+    registry.add(kPathStyleSuiteId, &kRecord);
+}
 
 }  // namespace nql::host

@@ -18,6 +18,8 @@ const RandomSuite kRecord{
 
 }  // namespace
 
-void addRandomSuite(SuiteRegistry& registry) { registry.add(kRandomSuiteId, &kRecord); }
+void addRandomSuite(SuiteRegistry& registry) {
+    registry.add(kRandomSuiteId, &kRecord);
+}
 
 }  // namespace nql::host

@@ -23,9 +23,8 @@ float pointAngle(const RealPoint* a, const RealPoint* b) {
 }
 
 float radiansToDegrees(float radians) {
-    return hostValue("AI Real Math Suite.radiansToDegrees", 0.0f, [&](HostSession&) {
-        return radians * (180.0f / std::numbers::pi_v<float>);
-    });
+    return hostValue("AI Real Math Suite.radiansToDegrees", 0.0f,
+                     [&](HostSession&) { return radians * (180.0f / std::numbers::pi_v<float>); });
 }
 
 const RealMathSuite kRecord{
@@ -36,6 +35,8 @@ const RealMathSuite kRecord{
 
 }  // namespace
 
-void addRealMathSuite(SuiteRegistry& registry) { registry.add(kRealMathSuiteId, &kRecord); }
+void addRealMathSuite(SuiteRegistry& registry) {
+    registry.add(kRealMathSuiteId, &kRecord);
+}
 
 }  // namespace nql::host

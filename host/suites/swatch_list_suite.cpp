@@ -49,7 +49,8 @@ NqlResult setSwatchColor(SwatchRef swatch, const Color* color) {
 NqlResult insertSwatch(int32_t index, SwatchRef* swatch) {
     return hostCall("AI Swatch List Suite.insertSwatch", [&](HostSession& session) {
         if (swatch == nullptr || index < -1) return kBadParameterCode;
-        auto made = session.document().newSwatch(index == -1 ? doc::atEnd : static_cast<size_t>(index));
+        auto made =
+            session.document().newSwatch(index == -1 ? doc::atEnd : static_cast<size_t>(index));
         if (!made) return codeOf(made.error());
         *swatch = refOf<SwatchRef>(*made);
         return kNoError;
@@ -66,6 +67,8 @@ const SwatchListSuite kRecord{
 
 }  // namespace
 
-void addSwatchListSuite(SuiteRegistry& registry) { registry.add(kSwatchListSuiteId, &kRecord); }
+void addSwatchListSuite(SuiteRegistry& registry) {
+    registry.add(kSwatchListSuiteId, &kRecord);
+}
 
 }  // namespace nql::host

@@ -16,8 +16,8 @@ NqlResult realToPascalString(float value, int32_t decimalPlaces, unsigned char* 
         if (text == nullptr) return kBadParameterCode;
         char formatted[256];
         const int places = std::clamp(decimalPlaces, 0, 10);
-        int length = std::snprintf(formatted, sizeof formatted, "%.*f", places,
-                                   static_cast<double>(value));
+        int length =
+            std::snprintf(formatted, sizeof formatted, "%.*f", places, static_cast<double>(value));
         length = std::clamp(length, 0, 255);
         text[0] = static_cast<unsigned char>(length);
         std::copy(formatted, formatted + length, text + 1);
@@ -49,6 +49,8 @@ const UserSuite kRecord{
 
 }  // namespace
 
-void addUserSuite(SuiteRegistry& registry) { registry.add(kUserSuiteId, &kRecord); }
+void addUserSuite(SuiteRegistry& registry) {
+    registry.add(kUserSuiteId, &kRecord);
+}
 
 }  // namespace nql::host

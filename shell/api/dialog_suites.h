@@ -9,7 +9,7 @@
 
 extern "C" {
 
-typedef NqlResult (*DialogInitProc)(DialogRef dialog);              // 0 lets the dialog open
+typedef NqlResult (*DialogInitProc)(DialogRef dialog);               // 0 lets the dialog open
 typedef void (*ItemNotifyProc)(ItemRef item, NotifierRef notifier);  // an item was used
 typedef int32_t (*ItemTrackProc)(ItemRef item, TrackerRef tracker);  // the pointer acts on it
 

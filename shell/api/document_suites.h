@@ -22,15 +22,15 @@ struct ArtSuite {
 struct ShapeSuite {
     NqlResult (*newRectangle)(float centerH, float centerV, float width, float height,
                               int32_t reversed, ArtRef* art);
-    NqlResult (*newOval)(float centerH, float centerV, float width, float height,
-                         int32_t reversed, ArtRef* art);
+    NqlResult (*newOval)(float centerH, float centerV, float width, float height, int32_t reversed,
+                         ArtRef* art);
     // kBadParameterCode for fewer than 3 sides.
     NqlResult (*newRegularPolygon)(int32_t sides, float centerH, float centerV, float radius,
                                    int32_t reversed, ArtRef* art);
     // Points alternate between the two radii, the first on `radius1`; kBadParameterCode for
     // fewer than 2 points.
-    NqlResult (*newStar)(int32_t points, float centerH, float centerV, float radius1,
-                         float radius2, int32_t reversed, ArtRef* art);
+    NqlResult (*newStar)(int32_t points, float centerH, float centerV, float radius1, float radius2,
+                         int32_t reversed, ArtRef* art);
 };
 
 // "AI Path Style Suite"

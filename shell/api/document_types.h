@@ -14,13 +14,13 @@ inline constexpr int16_t kColorModelRgb = 1;
 inline constexpr int16_t kColorModelCmyk = 2;
 
 // Colour kinds.
-inline constexpr int32_t kGrayColor = 0;       // values[0]: gray level, 0 white .. 1 black
-inline constexpr int32_t kFourColor = 1;       // values[0..3]: cyan, magenta, yellow, black
-inline constexpr int32_t kPatternColor = 2;    // carried through unchanged
-inline constexpr int32_t kCustomColor = 3;     // custom.color, custom.tint
-inline constexpr int32_t kGradientColor = 4;   // gradient
-inline constexpr int32_t kThreeColor = 5;      // values[0..2]: red, green, blue
-inline constexpr int32_t kNoColor = 6;         // paints nothing
+inline constexpr int32_t kGrayColor = 0;      // values[0]: gray level, 0 white .. 1 black
+inline constexpr int32_t kFourColor = 1;      // values[0..3]: cyan, magenta, yellow, black
+inline constexpr int32_t kPatternColor = 2;   // carried through unchanged
+inline constexpr int32_t kCustomColor = 3;    // custom.color, custom.tint
+inline constexpr int32_t kGradientColor = 4;  // gradient
+inline constexpr int32_t kThreeColor = 5;     // values[0..2]: red, green, blue
+inline constexpr int32_t kNoColor = 6;        // paints nothing
 
 // The gradient part of a colour: which gradient and how it lies on the art.
 struct GradientFill {
@@ -28,9 +28,9 @@ struct GradientFill {
     float originH, originV;  // document units
     float angle;             // degrees
     float length;
-    float matrix[6];         // a, b, c, d, tx, ty
-    float hiliteAngle;       // degrees
-    float hiliteLength;      // fraction of the length
+    float matrix[6];     // a, b, c, d, tx, ty
+    float hiliteAngle;   // degrees
+    float hiliteLength;  // fraction of the length
 };
 
 struct CustomColorValue {

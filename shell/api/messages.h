@@ -25,17 +25,17 @@ inline constexpr const char* kSelectorUpdate = "AI Update";
 
 // Every message starts with this record.
 struct HostMessage {
-    int32_t reserved;               // not read by the plug-ins
-    PluginRef pluginRef;            // the receiving plug-in, passed back in host calls
-    void* heldGlobals;              // the plug-in's globals while its library is unloaded
-    const BasicSuite* basicSuite;   // the way to every other suite
+    int32_t reserved;              // not read by the plug-ins
+    PluginRef pluginRef;           // the receiving plug-in, passed back in host calls
+    void* heldGlobals;             // the plug-in's globals while its library is unloaded
+    const BasicSuite* basicSuite;  // the way to every other suite
 };
 
 // Messages of caller "AI Filter".
 struct FilterMessage {
     HostMessage host;
-    FilterHandle filterHandle;      // the filter the message concerns
-    MemoryHandle paramsHandle;      // the filter's parameter block; null until first allocated
+    FilterHandle filterHandle;  // the filter the message concerns
+    MemoryHandle paramsHandle;  // the filter's parameter block; null until first allocated
 };
 
 // The one exported function of a plug-in library, found through its property list.

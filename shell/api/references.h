@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#define NQL_REFERENCE(Name)                                                 \
-    struct Name {                                                           \
-        uint32_t id;                                                        \
-        friend constexpr bool operator==(Name, Name) = default;             \
-    };                                                                      \
+#define NQL_REFERENCE(Name)                                     \
+    struct Name {                                               \
+        uint32_t id;                                            \
+        friend constexpr bool operator==(Name, Name) = default; \
+    };                                                          \
     static_assert(sizeof(Name) == 4, #Name " must stay 32 bits wide")
 
 NQL_REFERENCE(PluginRef);

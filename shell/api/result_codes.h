@@ -14,20 +14,24 @@ constexpr NqlResult fourCharCodeOf(const char* text) {
     return static_cast<NqlResult>(code);
 }
 
-constexpr NqlResult fourCharCode(const char (&text)[5]) { return fourCharCodeOf(text); }
+constexpr NqlResult fourCharCode(const char (&text)[5]) {
+    return fourCharCodeOf(text);
+}
 
 inline constexpr NqlResult kNoError = 0;
 
 // Codes the plug-ins produce.
-inline constexpr NqlResult kStopCode = fourCharCode("STOP");        // dialog left other than by OK
+inline constexpr NqlResult kStopCode = fourCharCode("STOP");  // dialog left other than by OK
 inline constexpr NqlResult kBadSelectionCode = fourCharCode("!sel");
-inline constexpr NqlResult kNoMemoryCode = fourCharCode("!MEM");    // parameter block not allocated
+inline constexpr NqlResult kNoMemoryCode = fourCharCode("!MEM");  // parameter block not allocated
 
 // Codes the host produces.
 inline constexpr NqlResult kSuiteNotFoundCode = fourCharCode("S!Fd");  // unknown suite or version
-inline constexpr NqlResult kHostOutOfMemory = -108;                     // an allocation failed
-inline constexpr NqlResult kBadParameterCode = fourCharCode("PARM");    // null or out-of-range argument
-inline constexpr NqlResult kStaleReferenceCode = fourCharCode("REF!");  // a reference no longer valid
-inline constexpr NqlResult kNotFoundCode = fourCharCode("NFND");        // no such resource or object
-inline constexpr NqlResult kNotReleasedCode = fourCharCode("REL!");     // release without acquire
-inline constexpr NqlResult kHostFailureCode = fourCharCode("HOST");     // an unexpected host fault
+inline constexpr NqlResult kHostOutOfMemory = -108;                    // an allocation failed
+inline constexpr NqlResult kBadParameterCode =
+    fourCharCode("PARM");  // null or out-of-range argument
+inline constexpr NqlResult kStaleReferenceCode =
+    fourCharCode("REF!");                                            // a reference no longer valid
+inline constexpr NqlResult kNotFoundCode = fourCharCode("NFND");     // no such resource or object
+inline constexpr NqlResult kNotReleasedCode = fourCharCode("REL!");  // release without acquire
+inline constexpr NqlResult kHostFailureCode = fourCharCode("HOST");  // an unexpected host fault

@@ -26,8 +26,10 @@ std::string readFile(const std::filesystem::path& path) {
 // Width and height of a PNG file, from its header.
 std::pair<int, int> pngSize(const std::string& bytes) {
     auto at = [&](size_t i) {
-        return (static_cast<unsigned char>(bytes[i]) << 24) | (static_cast<unsigned char>(bytes[i + 1]) << 16) |
-               (static_cast<unsigned char>(bytes[i + 2]) << 8) | static_cast<unsigned char>(bytes[i + 3]);
+        return (static_cast<unsigned char>(bytes[i]) << 24) |
+               (static_cast<unsigned char>(bytes[i + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[i + 2]) << 8) |
+               static_cast<unsigned char>(bytes[i + 3]);
     };
     return bytes.size() < 24 ? std::pair{0, 0} : std::pair{at(16), at(20)};
 }
@@ -35,7 +37,8 @@ std::pair<int, int> pngSize(const std::string& bytes) {
 struct NqlCanvas : ::testing::Test {
     std::filesystem::path folder =
         std::filesystem::path(::testing::TempDir()) /
-        ("nql_canvas_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("nql_canvas_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -47,8 +50,9 @@ struct NqlCanvas : ::testing::Test {
 };
 
 TEST_F(NqlCanvas, ANewCanvasHoldsOnlyTheTextureAndItsGradients) {
-    const NqlOutcome run = runNql("run weftblend --new 400x300 --gradient '#102030,#f0e0d0' --seed 5 -o " +
-                                  file("t.json") + " -o " + file("t.png") + " -o " + file("t.svg"));
+    const NqlOutcome run =
+        runNql("run weftblend --new 400x300 --gradient '#102030,#f0e0d0' --seed 5 -o " +
+               file("t.json") + " -o " + file("t.png") + " -o " + file("t.svg"));
     ASSERT_EQ(run.status, 0) << run.output;
     const nlohmann::json texture = document("t.json");
     ASSERT_EQ(texture["art"].size(), 1u);
@@ -87,8 +91,10 @@ TEST_F(NqlCanvas, PicturesHaveTheMarginAndSizeAsked) {
         ASSERT_EQ(convert.status, 0) << c.options << ": " << convert.output;
         EXPECT_EQ(pngSize(readFile(file("t.png"))), c.size) << c.options;
     }
-    EXPECT_EQ(runNql("convert " + file("t.json") + " -o " + file("t.png") + " --stretch").status, 1);
-    EXPECT_EQ(runNql("convert " + file("t.json") + " -o " + file("t.png") + " --margin -1").status, 1);
+    EXPECT_EQ(runNql("convert " + file("t.json") + " -o " + file("t.png") + " --stretch").status,
+              1);
+    EXPECT_EQ(runNql("convert " + file("t.json") + " -o " + file("t.png") + " --margin -1").status,
+              1);
 }
 
 TEST_F(NqlCanvas, ControlsAndPresetsAreNamedAsTheDialogShowsThem) {
@@ -103,18 +109,23 @@ TEST_F(NqlCanvas, ControlsAndPresetsAreNamedAsTheDialogShowsThem) {
         {"--preset ' sharp grid'", "--set 87=3"},
     };
     for (const auto& c : cases) {
-        const NqlOutcome named = runNql(std::string("run weftblend --seed 4 ") + c.byName + " -o " + file("named.json"));
-        const NqlOutcome numbered = runNql(std::string("run weftblend --seed 4 ") + c.byId + " -o " + file("id.json"));
+        const NqlOutcome named =
+            runNql(std::string("run weftblend --seed 4 ") + c.byName + " -o " + file("named.json"));
+        const NqlOutcome numbered =
+            runNql(std::string("run weftblend --seed 4 ") + c.byId + " -o " + file("id.json"));
         ASSERT_EQ(named.status, 0) << c.byName << ": " << named.output;
         ASSERT_EQ(numbered.status, 0) << c.byId << ": " << numbered.output;
         EXPECT_TRUE(readFile(file("named.json")) == readFile(file("id.json"))) << c.byName;
     }
     const NqlOutcome shared = runNql("run weftblend --set 'Origin1 (p)=3' -o " + file("x.json"));
     EXPECT_EQ(shared.status, 1);
-    EXPECT_NE(shared.output.find("'Origin1 (p) #1', 'Origin1 (p) #2'"), std::string::npos) << shared.output;
-    const NqlOutcome unknown = runNql("run weftblend --set 'Lines (Gradient 9)=3' -o " + file("x.json"));
+    EXPECT_NE(shared.output.find("'Origin1 (p) #1', 'Origin1 (p) #2'"), std::string::npos)
+        << shared.output;
+    const NqlOutcome unknown =
+        runNql("run weftblend --set 'Lines (Gradient 9)=3' -o " + file("x.json"));
     EXPECT_EQ(unknown.status, 1);
-    EXPECT_NE(unknown.output.find("no item named 'Lines (Gradient 9)'"), std::string::npos) << unknown.output;
+    EXPECT_NE(unknown.output.find("no item named 'Lines (Gradient 9)'"), std::string::npos)
+        << unknown.output;
     EXPECT_EQ(runNql("run weftblend --preset 'No such preset' -o " + file("x.json")).status, 1);
     EXPECT_FALSE(std::filesystem::exists(file("x.json")));
 
@@ -123,7 +134,8 @@ TEST_F(NqlCanvas, ControlsAndPresetsAreNamedAsTheDialogShowsThem) {
     EXPECT_TRUE(presets.output.starts_with("Reset\nAverage 1\n")) << presets.output;
     const NqlOutcome controls = runNql("controls rampcraft --set 'Effect=Effect - Lines'");
     ASSERT_EQ(controls.status, 0) << controls.output;
-    EXPECT_NE(controls.output.find("page \"Stops\" (--click \"Stops page\")"), std::string::npos) << controls.output;
+    EXPECT_NE(controls.output.find("page \"Stops\" (--click \"Stops page\")"), std::string::npos)
+        << controls.output;
     EXPECT_NE(controls.output.find("name \"Presets\""), std::string::npos) << controls.output;
 }
 
@@ -137,7 +149,8 @@ TEST_F(NqlCanvas, WhatDidNotHappenIsSaid) {
     plain["currentStyle"]["fill"]["color"] = {{"kind", "gray"}, {"gray", 0.5}};
     std::ofstream(file("plain.json")) << plain.dump(2);
     ASSERT_EQ(runNql("convert " + file("plain.json") + " -o " + file("plain.json")).status, 0);
-    const NqlOutcome run = runNql("run weftblend --seed 1 --in " + file("plain.json") + " -o " + file("after.json"));
+    const NqlOutcome run =
+        runNql("run weftblend --seed 1 --in " + file("plain.json") + " -o " + file("after.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(readFile(file("after.json")) == readFile(file("plain.json")));
     EXPECT_NE(run.output.find("no gradient for the filter to use; give one with --gradient"),
@@ -146,8 +159,10 @@ TEST_F(NqlCanvas, WhatDidNotHappenIsSaid) {
 
     const NqlOutcome nothing = runNql("run weftblend --seed 1");
     EXPECT_EQ(nothing.status, 0);
-    EXPECT_NE(nothing.output.find("warning: nothing was written"), std::string::npos) << nothing.output;
-    const NqlOutcome beyond = runNql("run weftblend --seed 1 --set 'Lines (Gradient 1)=500' -o " + file("b.json"));
+    EXPECT_NE(nothing.output.find("warning: nothing was written"), std::string::npos)
+        << nothing.output;
+    const NqlOutcome beyond =
+        runNql("run weftblend --seed 1 --set 'Lines (Gradient 1)=500' -o " + file("b.json"));
     EXPECT_EQ(beyond.status, 0) << beyond.output;
     EXPECT_NE(beyond.output.find("500 is beyond 2..200; the dialog took 200"), std::string::npos)
         << beyond.output;

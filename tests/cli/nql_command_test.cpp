@@ -15,7 +15,9 @@ namespace {
 
 using nql::testing::NqlOutcome;
 
-NqlOutcome nql(const std::string& arguments) { return nql::testing::runNql(arguments); }
+NqlOutcome nql(const std::string& arguments) {
+    return nql::testing::runNql(arguments);
+}
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -65,7 +67,8 @@ TEST(NqlCommand, BadInputGivesOneLineAndStatusOne) {
     // A name ending in the library's extension, in any case, names a file.
     const NqlOutcome file = nql("info Missing.AIP");
     EXPECT_EQ(file.status, 1) << file.output;
-    EXPECT_NE(file.output.find("Missing.AIP: no such plug-in file"), std::string::npos) << file.output;
+    EXPECT_NE(file.output.find("Missing.AIP: no such plug-in file"), std::string::npos)
+        << file.output;
 }
 
 }  // namespace

@@ -118,9 +118,9 @@ TEST_F(NqlRun, BlanksAroundASetValueDoNotCount) {
         const char* plain;
         const char* blanked;
     } cases[] = {
-        {"--set 8=40", "--set '8= 40 '"},  // a number
-        {"--set 55=1", "--set '55=1 '"},   // a check box
-        {"--set 85=1", "--set '85=\t1'"},  // a popup entry by its index
+        {"--set 8=40", "--set '8= 40 '"},                // a number
+        {"--set 55=1", "--set '55=1 '"},                 // a check box
+        {"--set 85=1", "--set '85=\t1'"},                // a popup entry by its index
         {"--set 84=2", "--set '84= Link 2 to 1 Perp'"},  // by its exact text
         {"--set 84=1", "--set '84=LINK 2 TO 1 '"},       // ignoring case: not a longer entry
         {"--set 84=6", "--set '84= angle 2 FACTOR 1'"},  // the last entry
@@ -149,7 +149,8 @@ TEST_F(NqlRun, ConvertTakesSizesAndBackgroundsUpToTheirLimits) {
         const std::string bytes = readFile(file(name));
         auto word = [&](size_t at) {
             uint32_t value = 0;
-            for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+            for (size_t i = 0; i < 4; ++i)
+                value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
             return value;
         };
         return std::pair{word(16), word(20)};  // the header chunk's width and height
@@ -158,25 +159,33 @@ TEST_F(NqlRun, ConvertTakesSizesAndBackgroundsUpToTheirLimits) {
         const char* option;
         std::pair<uint32_t, uint32_t> size;
     } accepted[] = {
-        {"--size 1x1", {1, 1}},         {"--size 20000x2", {20000, 2}},
-        {"--size 3x20000", {3, 20000}}, {"--background '#ff000080' --size 4x4", {4, 4}},
-        {"--background none --size 4x4", {4, 4}}, {"--background white --size 4x4", {4, 4}},
-        {"--background black --size 4x4", {4, 4}}, {"--background '#00ff00' --size 4x4", {4, 4}},
+        {"--size 1x1", {1, 1}},
+        {"--size 20000x2", {20000, 2}},
+        {"--size 3x20000", {3, 20000}},
+        {"--background '#ff000080' --size 4x4", {4, 4}},
+        {"--background none --size 4x4", {4, 4}},
+        {"--background white --size 4x4", {4, 4}},
+        {"--background black --size 4x4", {4, 4}},
+        {"--background '#00ff00' --size 4x4", {4, 4}},
     };
     for (const auto& c : accepted) {
-        const NqlOutcome run = nql("convert " + file("a.json") + " -o " + file("p.png") + " " + c.option);
+        const NqlOutcome run =
+            nql("convert " + file("a.json") + " -o " + file("p.png") + " " + c.option);
         ASSERT_EQ(run.status, 0) << c.option << ": " << run.output;
         EXPECT_EQ(pngSize("p.png"), c.size) << c.option;
     }
     for (const char* option : {"--size 0x10", "--size 10x0", "--size 20001x10", "--size 10x20001",
                                "--size 10x10x", "--size -5x10"}) {
-        const NqlOutcome run = nql("convert " + file("a.json") + " -o " + file("q.png") + " " + option);
+        const NqlOutcome run =
+            nql("convert " + file("a.json") + " -o " + file("q.png") + " " + option);
         EXPECT_EQ(run.status, 1) << option << ": " << run.output;
-        EXPECT_NE(run.output.find("expected WxH, Wx or xH, each side 1..20000"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("expected WxH, Wx or xH, each side 1..20000"), std::string::npos)
+            << run.output;
     }
     for (const char* option : {"--background '#ff00000'", "--background '#ff0000801'",
                                "--background red", "--background '#gg0000'"}) {
-        const NqlOutcome run = nql("convert " + file("a.json") + " -o " + file("q.png") + " " + option);
+        const NqlOutcome run =
+            nql("convert " + file("a.json") + " -o " + file("q.png") + " " + option);
         EXPECT_EQ(run.status, 1) << option << ": " << run.output;
         EXPECT_NE(run.output.find("expected #rrggbb"), std::string::npos) << run.output;
     }

@@ -122,9 +122,9 @@ TEST(ArtStyleTest, NamesAreUtf8UpToTheLastCodePoint) {
                               "\xEE\x80\x80", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"}) {
         EXPECT_TRUE(isValidUtf8(valid)) << ::testing::PrintToString(valid);
     }
-    for (const char* invalid : {"\x80", "\xC1\xBF", "\xE0\x9F\xBF", "\xF0\x8F\xBF\xBF",
-                                "\xED\xA0\x80", "\xED\xBF\xBF", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80",
-                                "\xE0\xA0", "\xC2\x41"}) {
+    for (const char* invalid :
+         {"\x80", "\xC1\xBF", "\xE0\x9F\xBF", "\xF0\x8F\xBF\xBF", "\xED\xA0\x80", "\xED\xBF\xBF",
+          "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xE0\xA0", "\xC2\x41"}) {
         EXPECT_FALSE(isValidUtf8(invalid)) << ::testing::PrintToString(invalid);
     }
 }

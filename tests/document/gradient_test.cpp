@@ -132,8 +132,8 @@ struct OpacityCase {
 TEST(OpacityAtTest, IsTheOpacityDrawnAtTheRampPoint) {
     const std::vector<GradientStop> stops{
         {60, 50, GrayColor{0}, 1}, {20, 25, GrayColor{0}, 0}, {100, 50, GrayColor{0}, 0.5f}};
-    const OpacityCase cases[] = {{0, 0},    {20, 0},  {30, 0.5f},   {25, 0.25f}, {45, 0.75f},
-                                 {60, 1},   {80, 0.75f}, {100, 0.5f}};
+    const OpacityCase cases[] = {{0, 0},      {20, 0}, {30, 0.5f},  {25, 0.25f},
+                                 {45, 0.75f}, {60, 1}, {80, 0.75f}, {100, 0.5f}};
     for (const OpacityCase& c : cases) {
         EXPECT_NEAR(opacityAt(stops, c.rampPoint), c.opacity, 1e-6) << "at " << c.rampPoint;
     }

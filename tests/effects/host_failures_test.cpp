@@ -14,9 +14,9 @@ namespace {
 struct FailureCase {
     const char* name;
     std::function<void(EffectsParams&)> set;
-    int stops;              // of each path's gradient
+    int stops;                  // of each path's gradient
     host::FaultName operation;  // the host operation that fails
-    int nth;                // its call, counted from the start of the run
+    int nth;                    // its call, counted from the start of the run
     bool endsTheRun;
 };
 

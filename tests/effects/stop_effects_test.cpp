@@ -187,10 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
                                cmyk(0.3f, 0, 0, 0), cmyk(0.6f, 0, 0, 0)},
                               50)},
         // Only a channel at full strength starts again: one just below it carries on.
-        StopEffectCase{"AlmostFullChannelCarriesOn", ColorModel::cmyk,
-                       spread({cmyk(0.495f, 0, 0, 0), cmyk(0.3f, 0, 0, 0), cmyk(0.5f, 0, 0, 0)}),
-                       effect(kEffectZapStops), repeated(8 + 8 + 9),
-                       spread({cmyk(0.495f, 0, 0, 0), cmyk(1, 0, 0, 0), cmyk(0.995f, 0, 0, 0)}, 50)}),
+        StopEffectCase{
+            "AlmostFullChannelCarriesOn", ColorModel::cmyk,
+            spread({cmyk(0.495f, 0, 0, 0), cmyk(0.3f, 0, 0, 0), cmyk(0.5f, 0, 0, 0)}),
+            effect(kEffectZapStops), repeated(8 + 8 + 9),
+            spread({cmyk(0.495f, 0, 0, 0), cmyk(1, 0, 0, 0), cmyk(0.995f, 0, 0, 0)}, 50)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 auto preset(int32_t number, float jitter = 0) {
@@ -335,40 +336,39 @@ INSTANTIATE_TEST_SUITE_P(ReplaceChannels, StopEffects,
 
 INSTANTIATE_TEST_SUITE_P(
     Midpoints, StopEffects,
-    ::testing::Values(StopEffectCase{"AddedToTheStops",
-                                     ColorModel::rgb,
-                                     ends(rgb(0.1f, 0.2f, 0.3f), 40),
-                                     effect(kEffectMidpoints,
-                                            [](EffectsParams& p) {
-                                                p.addMidpoint = 1;
-                                                p.midpointBlur = 20;
-                                            }),
-                                     {},
-                                     ends(rgb(0.1f, 0.2f, 0.3f), 60)},
-                      StopEffectCase{"AddedAndLimited",
-                                     ColorModel::rgb,
-                                     ends(rgb(0.1f, 0.2f, 0.3f), 40),
-                                     effect(kEffectMidpoints,
-                                            [](EffectsParams& p) {
-                                                p.addMidpoint = 1;
-                                                p.midpointBlur = 60;
-                                            }),
-                                     {},
-                                     ends(rgb(0.1f, 0.2f, 0.3f), 87)},
-                      // The jitter after it moves black a third as far as the other inks.
-                      StopEffectCase{"JitterMovesBlackAThird",
-                                     ColorModel::cmyk,
-                                     ends(cmyk(0.5f, 0.5f, 0.5f, 0.5f)),
-                                     effect(kEffectMidpoints, [](EffectsParams& p) { p.jitter = 30; }),
-                                     times(8, {0.7f, 0.5f}),  // sign -1, half of 0.3
-                                     ends(cmyk(0.35f, 0.35f, 0.35f, 0.45f), 50)},
-                      StopEffectCase{
-                          "Replacing",
-                          ColorModel::rgb,
-                          ends(rgb(0.1f, 0.2f, 0.3f), 40),
-                          effect(kEffectMidpoints, [](EffectsParams& p) { p.midpointBlur = 20; }),
-                          {},
-                          ends(rgb(0.1f, 0.2f, 0.3f), 20)}),
+    ::testing::Values(
+        StopEffectCase{"AddedToTheStops",
+                       ColorModel::rgb,
+                       ends(rgb(0.1f, 0.2f, 0.3f), 40),
+                       effect(kEffectMidpoints,
+                              [](EffectsParams& p) {
+                                  p.addMidpoint = 1;
+                                  p.midpointBlur = 20;
+                              }),
+                       {},
+                       ends(rgb(0.1f, 0.2f, 0.3f), 60)},
+        StopEffectCase{"AddedAndLimited",
+                       ColorModel::rgb,
+                       ends(rgb(0.1f, 0.2f, 0.3f), 40),
+                       effect(kEffectMidpoints,
+                              [](EffectsParams& p) {
+                                  p.addMidpoint = 1;
+                                  p.midpointBlur = 60;
+                              }),
+                       {},
+                       ends(rgb(0.1f, 0.2f, 0.3f), 87)},
+        // The jitter after it moves black a third as far as the other inks.
+        StopEffectCase{"JitterMovesBlackAThird", ColorModel::cmyk,
+                       ends(cmyk(0.5f, 0.5f, 0.5f, 0.5f)),
+                       effect(kEffectMidpoints, [](EffectsParams& p) { p.jitter = 30; }),
+                       times(8, {0.7f, 0.5f}),  // sign -1, half of 0.3
+                       ends(cmyk(0.35f, 0.35f, 0.35f, 0.45f), 50)},
+        StopEffectCase{"Replacing",
+                       ColorModel::rgb,
+                       ends(rgb(0.1f, 0.2f, 0.3f), 40),
+                       effect(kEffectMidpoints, [](EffectsParams& p) { p.midpointBlur = 20; }),
+                       {},
+                       ends(rgb(0.1f, 0.2f, 0.3f), 20)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A custom colour keeps its ink and tint through the colour effects; only the midpoint moves.

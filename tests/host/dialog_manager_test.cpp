@@ -124,7 +124,8 @@ TEST_F(DialogFixture, RadioButtonsMadeOneAfterAnotherAreOneGroup) {
     std::vector<ItemRef> radios;
     run(
         [&](DialogRef dialog) {
-            for (int i = 0; i < 4; ++i) radios.push_back(make(dialog, 180 + i, kTextRadioButtonType));
+            for (int i = 0; i < 4; ++i)
+                radios.push_back(make(dialog, 180 + i, kTextRadioButtonType));
             make(dialog, 99, kTextStaticType);
             radios.push_back(make(dialog, 190, kTextRadioButtonType));  // a group of its own
         },
@@ -183,8 +184,12 @@ TEST_F(DialogFixture, ADialogLeftOpenByItsDriverIsCancelled) {
 TEST_F(DialogFixture, ADriverThatFailsCancelsTheDialogWhichIsUnregisteredWithItsItems) {
     DialogRef made{};
     ItemRef item{};
-    const int32_t hit = run([&](DialogRef dialog) { made = dialog; item = make(dialog, 5, kSpinEditType); },
-                            [](DialogManager&, Dialog&) { throw std::runtime_error("the page went away"); });
+    const int32_t hit = run(
+        [&](DialogRef dialog) {
+            made = dialog;
+            item = make(dialog, 5, kSpinEditType);
+        },
+        [](DialogManager&, Dialog&) { throw std::runtime_error("the page went away"); });
     EXPECT_EQ(hit, kCancelItemId);
     ASSERT_TRUE(manager.driverFailure());
     EXPECT_EQ(*manager.driverFailure(), "the page went away");

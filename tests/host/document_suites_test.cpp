@@ -121,7 +121,8 @@ TEST_F(DocumentSuites, StopsGrowToTheLastSixteenBitIndexAndNoFurther) {
     EXPECT_EQ(gradients->setStop(gradient, 32766, &stop), kNoError);
 
     const doc::GradientHandle handle{gradient.id};
-    ASSERT_TRUE(session.document().insertStop(handle, 0, session.document().stop(handle, 0).value()));
+    ASSERT_TRUE(
+        session.document().insertStop(handle, 0, session.document().stop(handle, 0).value()));
     ASSERT_EQ(gradients->countStops(gradient, &count), kNoError);
     EXPECT_EQ(count, 32767);
 }

@@ -13,7 +13,9 @@ namespace {
 using ::testing::HasSubstr;
 
 void notify(ItemRef, NotifierRef) {}
-int32_t track(ItemRef, TrackerRef) { return 0; }
+int32_t track(ItemRef, TrackerRef) {
+    return 0;
+}
 
 // A small dialog laid out as the plug-ins lay theirs out.
 struct ItemNames : ::testing::Test {
@@ -62,17 +64,17 @@ TEST_F(ItemNames, EveryShownItemHasTheNameItsDialogShows) {
         int32_t id;
         const char* name;
     } cases[] = {
-        {8, "Lines (Gradient 1)"},        // its row label
-        {13, "Origin (p) #1"},            // a row of two fields: each with its column
+        {8, "Lines (Gradient 1)"},  // its row label
+        {13, "Origin (p) #1"},      // a row of two fields: each with its column
         {14, "Origin (p) #2"},
-        {140, "Pick Lines (Gradient 1)"}, // a pick button after the field it picks for
-        {70, "Tumble"},                   // a button's own text
-        {125, "Tweak page"},              // a page button by its caption
-        {87, "Presets"},                  // a popup of settings starting with Reset
-        {112, "Effect"},                  // a popup whose entries carry its caption
-        {39, "Spin edit 39"},             // nothing around it: its kind and id
-        {24, "(not named)"},              // hidden: named once its page shows
-        {99, "(not named)"},              // a static text is nothing to act on
+        {140, "Pick Lines (Gradient 1)"},  // a pick button after the field it picks for
+        {70, "Tumble"},                    // a button's own text
+        {125, "Tweak page"},               // a page button by its caption
+        {87, "Presets"},                   // a popup of settings starting with Reset
+        {112, "Effect"},                   // a popup whose entries carry its caption
+        {39, "Spin edit 39"},              // nothing around it: its kind and id
+        {24, "(not named)"},               // hidden: named once its page shows
+        {99, "(not named)"},               // a static text is nothing to act on
     };
     for (const auto& c : cases) EXPECT_EQ(nameOf(c.id), c.name) << "item " << c.id;
 }

@@ -52,7 +52,8 @@ TEST_F(RegistryTest, FailedAcquisitionLeavesTheSlotAsItWas) {
     registry.add(kBlocksSuiteId, &record);
     slot = &faults;
     faults.arm("acquire SP Blocks Suite", kHostOutOfMemory);
-    EXPECT_EQ(registry.acquire(kBlocksSuiteId.name, kBlocksSuiteId.version, &slot), kHostOutOfMemory);
+    EXPECT_EQ(registry.acquire(kBlocksSuiteId.name, kBlocksSuiteId.version, &slot),
+              kHostOutOfMemory);
     EXPECT_EQ(slot, &faults);
     EXPECT_EQ(registry.outstanding(), 0);
 }
@@ -94,13 +95,13 @@ TEST(FaultNameTest, ListsEveryOperationOnceAndRefusesAnUnknownName) {
         EXPECT_EQ(FaultName::find(name.text()), name) << name.text();
     }
     EXPECT_EQ(texts.size(), FaultName::count);
-    for (const char* listed : {"acquire SP Blocks Suite", "release ADM Tracker Suite",
-                               "SP Blocks Suite.allocateBlock", "AI Undo Suite.undoFilterChanges",
-                               "ADM Entry Suite.setText"}) {
+    for (const char* listed :
+         {"acquire SP Blocks Suite", "release ADM Tracker Suite", "SP Blocks Suite.allocateBlock",
+          "AI Undo Suite.undoFilterChanges", "ADM Entry Suite.setText"}) {
         EXPECT_TRUE(texts.count(listed)) << listed;
     }
-    for (const char* unknown : {"acquireSuite", "AI Gradient Suite.newGradients", "acquire Test Suite",
-                                "AI Gradient Suite", "ADM Item Suite.", ""}) {
+    for (const char* unknown : {"acquireSuite", "AI Gradient Suite.newGradients",
+                                "acquire Test Suite", "AI Gradient Suite", "ADM Item Suite.", ""}) {
         EXPECT_EQ(FaultName::find(unknown), std::nullopt) << unknown;
         EXPECT_THROW(FaultName::named(unknown), std::invalid_argument) << unknown;
     }

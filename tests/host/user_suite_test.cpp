@@ -33,9 +33,14 @@ struct UserSuiteTest : ::testing::Test {
 
 TEST_F(UserSuiteTest, FormatsRealsWithTheAskedDecimals) {
     const std::tuple<float, int, const char*> cases[] = {
-        {-108.0f, 0, "-108"}, {271.0f, 0, "271"}, {2.5f, 2, "2.50"}, {0.125f, 1, "0.1"},
+        {-108.0f, 0, "-108"},
+        {271.0f, 0, "271"},
+        {2.5f, 2, "2.50"},
+        {0.125f, 1, "0.1"},
         // Ten decimals at most (0.375 is exact in a float); fewer than none are none.
-        {0.375f, 10, "0.3750000000"}, {0.375f, 11, "0.3750000000"}, {0.375f, -1, "0"}};
+        {0.375f, 10, "0.3750000000"},
+        {0.375f, 11, "0.3750000000"},
+        {0.375f, -1, "0"}};
     for (const auto& [value, decimals, expected] : cases) {
         unsigned char out[256] = {};
         ASSERT_EQ(user->realToPascalString(value, decimals, out), kNoError);
@@ -44,10 +49,12 @@ TEST_F(UserSuiteTest, FormatsRealsWithTheAskedDecimals) {
 }
 
 TEST_F(UserSuiteTest, ParsesWholeNumbersOnly) {
-    const std::tuple<const char*, NqlResult, float> cases[] = {
-        {"-108", kNoError, -108.0f}, {" 271 ", kNoError, 271.0f}, {"2.5", kNoError, 2.5f},
-        {"SEGM", kBadParameterCode, 0.0f}, {"12abc", kBadParameterCode, 0.0f},
-        {"", kBadParameterCode, 0.0f}};
+    const std::tuple<const char*, NqlResult, float> cases[] = {{"-108", kNoError, -108.0f},
+                                                               {" 271 ", kNoError, 271.0f},
+                                                               {"2.5", kNoError, 2.5f},
+                                                               {"SEGM", kBadParameterCode, 0.0f},
+                                                               {"12abc", kBadParameterCode, 0.0f},
+                                                               {"", kBadParameterCode, 0.0f}};
     for (const auto& [input, result, value] : cases) {
         float parsed = -1.0f;
         EXPECT_EQ(user->pascalStringToReal(pascal(input).data(), &parsed), result) << input;

@@ -155,9 +155,15 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"FieldOpacityOne",
                  [](Json& j) { j["artStyles"][0]["fields"][0]["blend"]["Opacity"] = 1; },
                  [](const doc::Document& d) { return firstField(d).blend.opacity.value(); }, 1},
-        EdgeCase{"ViewOfNoHeight", [](Json& j) { j["views"][0]["size"] = {800, 0}; },
+        EdgeCase{"ViewOfNoHeight",
+                 [](Json& j) {
+                     j["views"][0]["size"] = {800, 0};
+                 },
                  [](const doc::Document& d) { return firstView(d).height; }, 0},
-        EdgeCase{"ViewOfNoWidth", [](Json& j) { j["views"][0]["size"] = {0, 600}; },
+        EdgeCase{"ViewOfNoWidth",
+                 [](Json& j) {
+                     j["views"][0]["size"] = {0, 600};
+                 },
                  [](const doc::Document& d) { return firstView(d).width; }, 0},
         EdgeCase{"SmallestZoom", [](Json& j) { j["views"][0]["zoom"] = 1e-30; },
                  [](const doc::Document& d) { return firstView(d).zoom; }, 1e-30f}),
@@ -387,10 +393,16 @@ INSTANTIATE_TEST_SUITE_P(
             "NegativeZoom", [](Json& j) { j["views"][0]["zoom"] = -1; },
             "views[0].zoom: expected a number above 0"),
         changed(
-            "ViewOfNegativeHeight", [](Json& j) { j["views"][0]["size"] = {800, -1}; },
+            "ViewOfNegativeHeight",
+            [](Json& j) {
+                j["views"][0]["size"] = {800, -1};
+            },
             "views[0].size: expected 2 numbers of at least 0"),
         changed(
-            "ViewOfNegativeWidth", [](Json& j) { j["views"][0]["size"] = {-1, 600}; },
+            "ViewOfNegativeWidth",
+            [](Json& j) {
+                j["views"][0]["size"] = {-1, 600};
+            },
             "views[0].size: expected 2 numbers of at least 0"),
         changed(
             "NoView", [](Json& j) { j["views"] = Json::array(); },

@@ -140,7 +140,8 @@ TEST(GgrFileTest, BlendingCurvesMixAsTheFormatDescribes) {
 
 TEST(GgrFileTest, KeepsTransparencyAndWarnsAboutWhatTheDocumentsStopsCannotHold) {
     const GgrRead read = documentGradientOf(parsed(ggrText("0 0.5 1 1 0 0 0.5 0 0 1 1 0 0 1 0\n")));
-    EXPECT_THAT(read.warnings, ::testing::ElementsAre(HasSubstr("foreground or background colour")));
+    EXPECT_THAT(read.warnings,
+                ::testing::ElementsAre(HasSubstr("foreground or background colour")));
     ASSERT_EQ(read.gradient.stops.size(), 2u);
     EXPECT_EQ(read.gradient.stops[0].opacity, 0.5f);
     EXPECT_EQ(read.gradient.stops[1].opacity, 1);

@@ -30,10 +30,10 @@ TEST(JsonObjectStream, HandsOutMembersAndTheStreamedListsElementsInOrder) {
         R"({"a": {"x": [1, {"y": null}]}, "list": [{"k": 1}, [2], "s"], "b": [3]})", kStreamed,
         recorder);
     EXPECT_EQ(result.outcome, JsonStreamResult::Outcome::read);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{
-                                   R"(member a={"x":[1,{"y":null}]})", R"(element list[0]={"k":1})",
-                                   "element list[1]=[2]", R"(element list[2]="s")", "end list/3",
-                                   "member b=[3]"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{R"(member a={"x":[1,{"y":null}]})",
+                                        R"(element list[0]={"k":1})", "element list[1]=[2]",
+                                        R"(element list[2]="s")", "end list/3", "member b=[3]"}));
 }
 
 struct KeyCase {
@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RepeatedKey,
     ::testing::Values(
         KeyCase{"None", R"({"a": 1, "b": {"a": 2}})", ""},
-        KeyCase{"SameKeyInSiblingObjects", R"({"list": [{"k": 1}, {"k": 2}], "o": [{"k": 1}, {"k": 2}]})", ""},
+        KeyCase{"SameKeyInSiblingObjects",
+                R"({"list": [{"k": 1}, {"k": 2}], "o": [{"k": 1}, {"k": 2}]})", ""},
         KeyCase{"SameKeyAfterAnInnerObjectClosed", R"({"a": {"k": 1}, "k": 2})", ""},
         KeyCase{"AtTheTop", R"({"k": 1, "j": 2, "k": 3})", "k"},
         KeyCase{"InAStreamedElement", R"({"list": [{"x": 1}, {"y": 1, "y": 2}]})", "y"},
@@ -84,7 +85,8 @@ TEST(JsonObjectStream, NamesTextThatIsNotJsonBeforeATopThatIsNoObject) {
               JsonStreamResult::Outcome::notJson);
     EXPECT_EQ(streamJsonObject(R"({"list": [1, 2)", kStreamed, recorder).outcome,
               JsonStreamResult::Outcome::notJson);
-    EXPECT_EQ(streamJsonObject("", kStreamed, recorder).outcome, JsonStreamResult::Outcome::notJson);
+    EXPECT_EQ(streamJsonObject("", kStreamed, recorder).outcome,
+              JsonStreamResult::Outcome::notJson);
 }
 
 TEST(JsonObjectStream, WhatTheHandlerThrowsEndsTheReading) {

@@ -34,7 +34,8 @@ TEST(ParamsFileTest, WordsAreLittleEndianAndOnePastTheLargestSizeIsRefused) {
     EXPECT_THAT(text, ::testing::HasSubstr("\"04030201\""));
 
     std::string words;
-    for (size_t i = 0; i < maxParamsSize / 4 + 1; ++i) words += std::string(i ? "," : "") + "\"00000000\"";
+    for (size_t i = 0; i < maxParamsSize / 4 + 1; ++i)
+        words += std::string(i ? "," : "") + "\"00000000\"";
     std::ofstream(folder / "too_large.params")
         << R"({"format": "nql-params", "version": 1, "filter": "QP27_Rampcraft", "size": )"
         << maxParamsSize + 4 << R"(, "words": [)" << words << "]}";

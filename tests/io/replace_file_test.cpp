@@ -81,8 +81,10 @@ TEST_F(ReplaceFilesTest, AFailedMovePutsBackWhatTheEarlierOnesReplaced) {
     int moves = 0;
     const RenameStep failingThird = [&](const fs::path& from, const fs::path& to,
                                         std::error_code& error) {
-        if (++moves == 3) error = std::make_error_code(std::errc::io_error);
-        else fs::rename(from, to, error);
+        if (++moves == 3)
+            error = std::make_error_code(std::errc::io_error);
+        else
+            fs::rename(from, to, error);
     };
     const fs::path c = folder / "c.txt";
     const auto error = replaceFiles(
@@ -130,7 +132,8 @@ TEST_F(ReplaceFilesTest, AReplacedFileKeepsItsPermissions) {
 TEST_F(ReplaceFilesTest, WritersOfOneFileAtOnceEachWriteItWhole) {
     constexpr int kWriters = 16;
     std::vector<std::string> texts;
-    for (int i = 0; i < kWriters; ++i) texts.push_back(std::string(200000, static_cast<char>('a' + i)));
+    for (int i = 0; i < kWriters; ++i)
+        texts.push_back(std::string(200000, static_cast<char>('a' + i)));
     std::vector<std::optional<std::string>> errors(kWriters);
     std::vector<std::thread> writers;
     for (int i = 0; i < kWriters; ++i) {

@@ -28,7 +28,7 @@ struct AnswerCase {
     const char* name;
     const char* plugin;
     host::FaultName operation;  // answers nothing on every call
-    NqlResult parameters;   // what "AI Get Parameters" answers
+    NqlResult parameters;       // what "AI Get Parameters" answers
     int dialogsDriven;
 };
 

@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{fourCharCode("NESS"),
                   "The filter cannot complete because a path has too many anchor points.", "NESS"},
         ErrorCase{kBadSelectionCode, "The selection is not valid for this filter.", "!sel"},
-        ErrorCase{kNoMemoryCode, kUnknownMessage, "!MEM"},
-        ErrorCase{-50, kUnknownMessage, "-50"},
+        ErrorCase{kNoMemoryCode, kUnknownMessage, "!MEM"}, ErrorCase{-50, kUnknownMessage, "-50"},
         // The catch-all pair's code text never matches, even the code it spells.
         ErrorCase{fourCharCode("<Oth"), kUnknownMessage, "<Oth"}));
 

@@ -6,23 +6,27 @@ std::string fixturePath(const std::string& fileName) {
     return std::string(NQL_BUILT_FIXTURE_DIR) + "/" + fileName;
 }
 
-void PrintTo(const DeliverableCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const DeliverableCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 const DeliverableCase& weftblendCase() {
-    static const DeliverableCase value{"QP27_Weftblend.aip", "QP27_Weftblend", "NQL <Create>",
-                                       "Weftblend...", 29, {1, 0, 0, 0, 0, 1, 0},
-                                       "Weftblend Plugin About"};
+    static const DeliverableCase value{
+        "QP27_Weftblend.aip",  "QP27_Weftblend",        "NQL <Create>", "Weftblend...", 29,
+        {1, 0, 0, 0, 0, 1, 0}, "Weftblend Plugin About"};
     return value;
 }
 
 const DeliverableCase& rampcraftCase() {
-    static const DeliverableCase value{"QP27_Rampcraft.aip", "QP27_Rampcraft", "NQL <Paths>",
-                                       "Rampcraft...", 26, {1, 0, 0, 2, 0, 0, 0},
-                                       "Rampcraft Plugin About"};
+    static const DeliverableCase value{
+        "QP27_Rampcraft.aip",  "QP27_Rampcraft",        "NQL <Paths>", "Rampcraft...", 26,
+        {1, 0, 0, 2, 0, 0, 0}, "Rampcraft Plugin About"};
     return value;
 }
 
-host::PluginRecord& PluginHost::load(const std::string& path) { return session.loadPlugin(path); }
+host::PluginRecord& PluginHost::load(const std::string& path) {
+    return session.loadPlugin(path);
+}
 
 host::PluginRecord& PluginHost::loadAndStart(const std::string& path) {
     host::PluginRecord& plugin = load(path);

@@ -17,8 +17,8 @@ namespace nql::testing {
 std::string fixturePath(const std::string& fileName);
 
 struct DeliverableCase {
-    std::string file;      // "QP27_Weftblend.aip"
-    std::string name;      // internal filter name
+    std::string file;  // "QP27_Weftblend.aip"
+    std::string name;  // internal filter name
     std::string category;
     std::string title;
     int importCount;
@@ -30,7 +30,7 @@ const DeliverableCase& weftblendCase();
 const DeliverableCase& rampcraftCase();
 
 class PluginHost {
-public:
+  public:
     PluginHost() = default;
     host::HostSession session;
 
@@ -38,7 +38,8 @@ public:
     host::PluginRecord& loadAndStart(const std::string& path);
 
     // Sends and checks the host's promise that every acquisition was given back.
-    NqlResult send(host::PluginRecord& plugin, const std::string& caller, const std::string& selector);
+    NqlResult send(host::PluginRecord& plugin, const std::string& caller,
+                   const std::string& selector);
 
     // The plug-in's globals block, found by the name it was allocated under.
     PluginGlobals* globals();

@@ -15,7 +15,9 @@ struct RefusalCase {
     std::string reason;
 };
 
-void PrintTo(const RefusalCase& value, std::ostream* out) { *out << value.file; }
+void PrintTo(const RefusalCase& value, std::ostream* out) {
+    *out << value.file;
+}
 
 class PluginRefusal : public ::testing::TestWithParam<RefusalCase> {};
 

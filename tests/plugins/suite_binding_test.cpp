@@ -55,7 +55,7 @@ TEST_P(SuiteBinding, ErrorDialogNeedsTheItemSuiteToo) {
 
 // A driver that, while a dialog is open, lets a test call the plug-in again.
 class NestedCallDriver : public host::DialogDriver {
-public:
+  public:
     std::function<void()> duringDialog;
     void drive(host::DialogManager& manager, host::Dialog& dialog) override {
         if (duringDialog) duringDialog();

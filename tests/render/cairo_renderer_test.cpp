@@ -70,7 +70,7 @@ TEST_F(Render, ArtworkYGrowsUpwards) {
     ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, doc::RgbColor{0, 1, 0})));
     ASSERT_TRUE(document.addPath(filledBox(0, 10, 10, 20, doc::RgbColor{1, 0, 0})));
     Picture picture = draw();
-    EXPECT_EQ(picture.at(5, 2), (std::array<int, 4>{255, 0, 0, 255}));   // top row: the upper one
+    EXPECT_EQ(picture.at(5, 2), (std::array<int, 4>{255, 0, 0, 255}));  // top row: the upper one
     EXPECT_EQ(picture.at(5, 17), (std::array<int, 4>{0, 255, 0, 255}));
 }
 
@@ -112,7 +112,8 @@ TEST_F(Render, ASharpCornerIsBevelledPastTheMiterLimit) {
 }
 
 TEST_F(Render, LinearGradientRunsFromItsOriginAlongItsLength) {
-    doc::Gradient gradient{"g", doc::GradientType::linear,
+    doc::Gradient gradient{"g",
+                           doc::GradientType::linear,
                            {{0, 50, doc::RgbColor{0, 0, 0}}, {100, 50, doc::RgbColor{1, 1, 1}}}};
     const auto handle = document.addGradient(gradient);
     ASSERT_TRUE(handle);
@@ -128,9 +129,10 @@ TEST_F(Render, LinearGradientRunsFromItsOriginAlongItsLength) {
 }
 
 TEST_F(Render, AHalfTransparentStopOverWhiteDrawsGrey) {
-    const doc::Gradient gradient{"g", doc::GradientType::linear,
-                                 {{0, 50, doc::RgbColor{0, 0, 0}, 0.5f},
-                                  {100, 50, doc::RgbColor{0, 0, 0}, 0.5f}}};
+    const doc::Gradient gradient{
+        "g",
+        doc::GradientType::linear,
+        {{0, 50, doc::RgbColor{0, 0, 0}, 0.5f}, {100, 50, doc::RgbColor{0, 0, 0}, 0.5f}}};
     doc::GradientFill fill;
     fill.gradient = document.addGradient(gradient).value();
     fill.length = 10;
@@ -150,12 +152,12 @@ TEST_F(Render, TheObjectsBlendModeCompositesItOverWhatIsBelow) {
         int32_t mode;
         std::array<int, 4> expected;  // yellow below, cyan on top
     };
-    const Case cases[] = {{0, {0, 255, 255, 255}},   // normal: cyan
-                          {1, {0, 255, 0, 255}},     // multiply: green
-                          {2, {255, 255, 255, 255}}, // screen: white
-                          {8, {0, 255, 0, 255}},     // darken
-                          {9, {255, 255, 255, 255}}, // lighten
-                          {10, {255, 0, 255, 255}}}; // difference: magenta
+    const Case cases[] = {{0, {0, 255, 255, 255}},    // normal: cyan
+                          {1, {0, 255, 0, 255}},      // multiply: green
+                          {2, {255, 255, 255, 255}},  // screen: white
+                          {8, {0, 255, 0, 255}},      // darken
+                          {9, {255, 255, 255, 255}},  // lighten
+                          {10, {255, 0, 255, 255}}};  // difference: magenta
     for (const Case& c : cases) {
         document = doc::Document(doc::ColorModel::rgb);
         ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, doc::RgbColor{1, 1, 0})));
@@ -204,8 +206,8 @@ TEST_P(BlendModeRender, CompositesByItsFormulaInEveryOutput) {
     pdf.assign(std::istreambuf_iterator<char>(in), {});
     std::set<std::string> modes;
     const std::regex blend("/BM */([A-Za-z]+)");
-    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), blend); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), blend);
+         it != std::sregex_iterator(); ++it) {
         if ((*it)[1] != "Normal") modes.insert((*it)[1]);
     }
     EXPECT_EQ(modes, GetParam().pdfName ? std::set<std::string>{GetParam().pdfName}
@@ -227,22 +229,23 @@ TEST_P(BlendModeRender, CompositesByItsFormulaInEveryOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BlendModeRender,
-    ::testing::Values(BlendCase{doc::numberOf(doc::BlendMode::normal), nullptr, {102, 51, 153}},
-                      BlendCase{doc::numberOf(doc::BlendMode::multiply), "Multiply", {82, 31, 31}},
-                      BlendCase{doc::numberOf(doc::BlendMode::screen), "Screen", {224, 173, 173}},
-                      BlendCase{doc::numberOf(doc::BlendMode::overlay), "Overlay", {194, 92, 61}},
-                      BlendCase{doc::numberOf(doc::BlendMode::softLight), "SoftLight", {196, 116, 64}},
-                      BlendCase{doc::numberOf(doc::BlendMode::hardLight), "HardLight", {163, 61, 92}},
-                      BlendCase{doc::numberOf(doc::BlendMode::colorDodge), "ColorDodge", {255, 191, 128}},
-                      BlendCase{doc::numberOf(doc::BlendMode::colorBurn), "ColorBurn", {128, 0, 0}},
-                      BlendCase{doc::numberOf(doc::BlendMode::darken), "Darken", {102, 51, 51}},
-                      BlendCase{doc::numberOf(doc::BlendMode::lighten), "Lighten", {204, 153, 153}},
-                      BlendCase{doc::numberOf(doc::BlendMode::difference), "Difference", {102, 102, 102}},
-                      BlendCase{doc::numberOf(doc::BlendMode::exclusion), "Exclusion", {143, 143, 143}},
-                      BlendCase{doc::numberOf(doc::BlendMode::hue), "Hue", {189, 123, 255}},
-                      BlendCase{doc::numberOf(doc::BlendMode::saturation), "Saturation", {188, 154, 86}},
-                      BlendCase{doc::numberOf(doc::BlendMode::color), "Color", {182, 131, 233}},
-                      BlendCase{doc::numberOf(doc::BlendMode::luminosity), "Luminosity", {112, 75, 0}}));
+    ::testing::Values(
+        BlendCase{doc::numberOf(doc::BlendMode::normal), nullptr, {102, 51, 153}},
+        BlendCase{doc::numberOf(doc::BlendMode::multiply), "Multiply", {82, 31, 31}},
+        BlendCase{doc::numberOf(doc::BlendMode::screen), "Screen", {224, 173, 173}},
+        BlendCase{doc::numberOf(doc::BlendMode::overlay), "Overlay", {194, 92, 61}},
+        BlendCase{doc::numberOf(doc::BlendMode::softLight), "SoftLight", {196, 116, 64}},
+        BlendCase{doc::numberOf(doc::BlendMode::hardLight), "HardLight", {163, 61, 92}},
+        BlendCase{doc::numberOf(doc::BlendMode::colorDodge), "ColorDodge", {255, 191, 128}},
+        BlendCase{doc::numberOf(doc::BlendMode::colorBurn), "ColorBurn", {128, 0, 0}},
+        BlendCase{doc::numberOf(doc::BlendMode::darken), "Darken", {102, 51, 51}},
+        BlendCase{doc::numberOf(doc::BlendMode::lighten), "Lighten", {204, 153, 153}},
+        BlendCase{doc::numberOf(doc::BlendMode::difference), "Difference", {102, 102, 102}},
+        BlendCase{doc::numberOf(doc::BlendMode::exclusion), "Exclusion", {143, 143, 143}},
+        BlendCase{doc::numberOf(doc::BlendMode::hue), "Hue", {189, 123, 255}},
+        BlendCase{doc::numberOf(doc::BlendMode::saturation), "Saturation", {188, 154, 86}},
+        BlendCase{doc::numberOf(doc::BlendMode::color), "Color", {182, 131, 233}},
+        BlendCase{doc::numberOf(doc::BlendMode::luminosity), "Luminosity", {112, 75, 0}}));
 
 TEST_F(Render, AGivenSizeFitsTheArtworkCentred) {
     ASSERT_TRUE(document.addPath(filledBox(0, 0, 10, 10, doc::RgbColor{1, 0, 0})));
@@ -278,7 +281,8 @@ namespace nql::render {
 namespace {
 
 TEST_F(Render, AFlattenedGradientPaintsNothingAndAHugeArtworkIsRefused) {
-    doc::Gradient gradient{"g", doc::GradientType::linear,
+    doc::Gradient gradient{"g",
+                           doc::GradientType::linear,
                            {{0, 50, doc::RgbColor{0, 0, 0}}, {100, 50, doc::RgbColor{1, 1, 1}}}};
     doc::GradientFill fill;
     fill.gradient = document.addGradient(gradient).value();
@@ -288,7 +292,8 @@ TEST_F(Render, AFlattenedGradientPaintsNothingAndAHugeArtworkIsRefused) {
     EXPECT_EQ(draw().at(5, 5)[3], 0);
 
     document = doc::Document(doc::ColorModel::rgb);
-    ASSERT_TRUE(document.addPath(filledBox(-3.5e32f, -3.5e32f, 3.5e32f, 3.5e32f, doc::RgbColor{1, 0, 0})));
+    ASSERT_TRUE(
+        document.addPath(filledBox(-3.5e32f, -3.5e32f, 3.5e32f, 3.5e32f, doc::RgbColor{1, 0, 0})));
     const auto error = renderDocument(document, file, Format::png, options);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("give --size"), std::string::npos) << *error;

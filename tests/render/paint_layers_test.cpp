@@ -17,8 +17,10 @@ struct StyledSquare {
     doc::Path square;  // 600 x 600, centred on (300, 300) unless told otherwise
 
     explicit StyledSquare(doc::Point centre = {300, 300}) {
-        const doc::Gradient two{"g", doc::GradientType::linear,
-                                {{0, 50, doc::RgbColor{0, 0, 0}}, {100, 50, doc::RgbColor{1, 1, 1}}}};
+        const doc::Gradient two{
+            "g",
+            doc::GradientType::linear,
+            {{0, 50, doc::RgbColor{0, 0, 0}}, {100, 50, doc::RgbColor{1, 1, 1}}}};
         linear = document.addGradient(two).value();
         doc::Gradient round = two;
         round.type = doc::GradientType::radial;
@@ -79,7 +81,8 @@ class FieldPlacement : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(FieldPlacement, CentresTheGradientOnThePath) {
     const PlacementCase& c = GetParam();
     StyledSquare s;
-    const auto layers = s.layersWith({s.field(c.radial ? s.radial : s.linear, c.angle, c.placement)});
+    const auto layers =
+        s.layersWith({s.field(c.radial ? s.radial : s.linear, c.angle, c.placement)});
     ASSERT_EQ(layers.size(), 1u);
     ASSERT_TRUE(layers[0].gradient && layers[0].gradient->gradient);
     const GradientPlacement& g = *layers[0].gradient;
@@ -100,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"LevelAcrossTheWidth", false, 0, {0, 0, 0}, {0, 300}, {600, 300}},
         PlacementCase{"UprightThroughTheCentre", false, 90, {0, 0, 600}, {300, 0}, {300, 600}},
         PlacementCase{"ShorterThanThePath", false, 0, {0, 0, 200}, {200, 300}, {400, 300}},
-        PlacementCase{"MovedByFractionsOfTheBounds", false, 180, {0.1f, -0.25f, 100},
-                      {410, 150}, {310, 150}},
+        PlacementCase{
+            "MovedByFractionsOfTheBounds", false, 180, {0.1f, -0.25f, 100}, {410, 150}, {310, 150}},
         PlacementCase{"RadialAtTheCentre", true, 0, {0, 0, 250}, {300, 300}, {550, 300}},
-        PlacementCase{"RadialHalfTheDiagonal", true, 0, {0.5f, 0, 0}, {600, 300},
-                      {600 + 424.2641f, 300}}),
+        PlacementCase{
+            "RadialHalfTheDiagonal", true, 0, {0.5f, 0, 0}, {600, 300}, {600 + 424.2641f, 300}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Quarter turns land exactly on the axis (not 1e-14 beside it), so every platform writes the
@@ -149,7 +152,8 @@ TEST(PaintLayers, EveryColourKindBecomesItsScreenColour) {
 // The stops drawn: in ramp order, with the half-way colour at each midpoint other than 50, the
 // extreme midpoints 13 and 87 included.
 TEST(PaintLayers, MidpointsAddTheirHalfWayColour) {
-    const doc::Gradient gradient{"g", doc::GradientType::linear,
+    const doc::Gradient gradient{"g",
+                                 doc::GradientType::linear,
                                  {{60, 87, doc::RgbColor{1, 1, 1}},
                                   {20, 13, doc::RgbColor{0, 0, 0}},
                                   {100, 50, doc::RgbColor{1, 0, 0}}}};
@@ -157,8 +161,11 @@ TEST(PaintLayers, MidpointsAddTheirHalfWayColour) {
     const struct {
         double offset;
         Rgba color;
-    } expected[] = {{0.2, {0, 0, 0, 1}},       {0.252, {0.5, 0.5, 0.5, 1}}, {0.6, {1, 1, 1, 1}},
-                    {0.948, {1, 0.5, 0.5, 1}}, {1, {1, 0, 0, 1}}};
+    } expected[] = {{0.2, {0, 0, 0, 1}},
+                    {0.252, {0.5, 0.5, 0.5, 1}},
+                    {0.6, {1, 1, 1, 1}},
+                    {0.948, {1, 0.5, 0.5, 1}},
+                    {1, {1, 0, 0, 1}}};
     ASSERT_EQ(stops.size(), std::size(expected));
     for (size_t i = 0; i < stops.size(); ++i) {
         SCOPED_TRACE(i);

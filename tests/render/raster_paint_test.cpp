@@ -32,7 +32,8 @@ int largestChannelDifference(uint32_t x, uint32_t y) {
 std::vector<uint32_t> samplePixels() {
     std::vector<uint32_t> pixels;
     for (uint32_t a : {0u, 64u, 200u, 255u}) {
-        for (uint32_t v : {0u, 40u, 128u, 255u}) pixels.push_back(pixel(a, v, 255 - v, (v * 7) % 256));
+        for (uint32_t v : {0u, 40u, 128u, 255u})
+            pixels.push_back(pixel(a, v, 255 - v, (v * 7) % 256));
     }
     return pixels;
 }
@@ -94,10 +95,12 @@ struct ShaderCase {
 class RampShader : public ::testing::TestWithParam<ShaderCase> {};
 
 TEST_P(RampShader, AgreesWithCairosGradient) {
-    doc::Gradient gradient{"g", GetParam().radial ? doc::GradientType::radial : doc::GradientType::linear,
-                           {{0, 50, doc::RgbColor{1, 0, 0}},
-                            {40, 30, doc::RgbColor{0, 1, 0}},
-                            {100, 50, doc::RgbColor{0, 0, 1}}}};
+    doc::Gradient gradient{
+        "g",
+        GetParam().radial ? doc::GradientType::radial : doc::GradientType::linear,
+        {{0, 50, doc::RgbColor{1, 0, 0}},
+         {40, 30, doc::RgbColor{0, 1, 0}},
+         {100, 50, doc::RgbColor{0, 0, 1}}}};
     paint::PaintLayer layer;
     paint::GradientPlacement placement;
     placement.gradient = &gradient;
@@ -132,20 +135,24 @@ TEST_P(RampShader, AgreesWithCairosGradient) {
         shader->shadeRow(0, y, 64, row.data());
         const auto* expected = reinterpret_cast<const uint32_t*>(
             cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image));
-        for (int x = 0; x < 64; ++x) largest = std::max(largest, largestChannelDifference(row[x], expected[x]));
+        for (int x = 0; x < 64; ++x)
+            largest = std::max(largest, largestChannelDifference(row[x], expected[x]));
     }
     cairo_surface_destroy(image);
     EXPECT_LE(largest, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, RampShader,
-                         ::testing::Values(ShaderCase{"level", false, 0}, ShaderCase{"upright", false, 90},
-                                           ShaderCase{"angled", false, 45}, ShaderCase{"backwards", false, 135},
+                         ::testing::Values(ShaderCase{"level", false, 0},
+                                           ShaderCase{"upright", false, 90},
+                                           ShaderCase{"angled", false, 45},
+                                           ShaderCase{"backwards", false, 135},
                                            ShaderCase{"radial", true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RampShaderLimits, AFocalPointOnItsCircleIsLeftToCairo) {
-    doc::Gradient gradient{"g", doc::GradientType::radial,
+    doc::Gradient gradient{"g",
+                           doc::GradientType::radial,
                            {{0, 50, doc::RgbColor{1, 0, 0}}, {100, 50, doc::RgbColor{0, 0, 1}}}};
     paint::PaintLayer layer;
     paint::GradientPlacement placement;

@@ -67,7 +67,8 @@ TEST(SvgExport, WritesOneDefinitionPerGradientAndPlacement) {
     doc::GradientFill fill;
     fill.gradient = nql::testing::addThreeStopGradient(document, doc::GradientType::linear, 50);
     fill.length = 30;
-    for (float left : {0.0f, 40.0f, 80.0f}) (void)document.addPath(nql::testing::filledBox(left, 0, left + 30, 30, fill));
+    for (float left : {0.0f, 40.0f, 80.0f})
+        (void)document.addPath(nql::testing::filledBox(left, 0, left + 30, 30, fill));
     fill.angle = 45;
     (void)document.addPath(nql::testing::filledBox(120, 0, 150, 30, fill));
 
@@ -111,7 +112,8 @@ TEST(SvgExport, TurnsTheArtworkOverIntoThePicture) {
         ASSERT_TRUE(std::regex_search(svg, size, sizeText));
         EXPECT_EQ(std::stod(size[1]), 20 + 2 * margin);
         EXPECT_EQ(std::stod(size[2]), 30 + 2 * margin);
-        const std::regex flipText(R"re(<g transform="matrix\(([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+)\)">)re");
+        const std::regex flipText(
+            R"re(<g transform="matrix\(([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+)\)">)re");
         ASSERT_TRUE(std::regex_search(svg, flip, flipText));
         double m[6];
         for (int i = 0; i < 6; ++i) m[i] = std::stod(flip[i + 1]);

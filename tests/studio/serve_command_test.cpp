@@ -51,7 +51,8 @@ int exitStatusAfter(pid_t pid, int signal) {
     kill(pid, signal);
     int status = 0;
     for (int waited = 0; waited < 3000; ++waited) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         usleep(10000);
     }
     kill(pid, SIGKILL);

@@ -23,7 +23,7 @@ std::string fileText(const fs::path& file) {
 }
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         char pattern[] = "/tmp/nql-studio-XXXXXX";
         path_ = mkdtemp(pattern);
@@ -31,7 +31,7 @@ public:
     ~TempFolder() { fs::remove_all(path_); }
     fs::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -90,8 +90,8 @@ TEST(StudioCall, OpenSetTumbleBackOkUndoRedoMakesWhatTheCommandMakes) {
     EXPECT_EQ(after["status"], 409);  // the dialog has ended
 
     const std::string made = studio.get("/api/document?format=json")->body;
-    const auto run = runNql("run weftblend --seed 4242 --set 8=40 -o " +
-                            (folder / "run.json").string());
+    const auto run =
+        runNql("run weftblend --seed 4242 --set 8=40 -o " + (folder / "run.json").string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(made, fileText(folder / "run.json"));
 
@@ -105,7 +105,8 @@ TEST(StudioCall, OpenSetTumbleBackOkUndoRedoMakesWhatTheCommandMakes) {
     auto undone = posted(studio, "/api/undo", "");
     ASSERT_EQ(undone["status"], 200);
     EXPECT_TRUE(undone["undo"]["canRedo"]);
-    const auto start = runNql("run weftblend --cancel --seed 1 -o " + (folder / "start.json").string());
+    const auto start =
+        runNql("run weftblend --cancel --seed 1 -o " + (folder / "start.json").string());
     ASSERT_EQ(start.status, 0) << start.output;
     EXPECT_EQ(studio.get("/api/document?format=json")->body, fileText(folder / "start.json"));
 
@@ -171,9 +172,9 @@ TEST(StudioCall, RampcraftRunsOnTheSelectionWithAPick) {
         return studio.get("/api/document?format=json")->body;
     }();
     posted(studio, "/api/redo", "");
-    const auto replay = runNql("run --recipe " + (folder / "recipe.json").string() + " --in " +
-                               (folder / "start.json").string() + " -o " +
-                               (folder / "replay.json").string());
+    const auto replay =
+        runNql("run --recipe " + (folder / "recipe.json").string() + " --in " +
+               (folder / "start.json").string() + " -o " + (folder / "replay.json").string());
     ASSERT_EQ(replay.status, 0) << replay.output;
     EXPECT_EQ(studio.get("/api/document?format=json")->body, fileText(folder / "replay.json"));
 }

@@ -50,7 +50,9 @@ ServedStudio::ServedStudio() : shared_(std::make_shared<Shared>()) {
     token_ = token;
 }
 
-ServedStudio::~ServedStudio() { stop(); }
+ServedStudio::~ServedStudio() {
+    stop();
+}
 
 void ServedStudio::stop() {
     if (!thread_.joinable()) return;

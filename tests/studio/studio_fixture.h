@@ -15,7 +15,7 @@
 namespace nql::testing {
 
 class ServedStudio {
-public:
+  public:
     ServedStudio();
     ~ServedStudio();  // stops the studio; a dialog open then is cancelled
 
@@ -35,7 +35,7 @@ public:
     void stop();
     const std::string& finalJson() const { return finalJson_; }
 
-private:
+  private:
     std::thread thread_;
     std::promise<void> stopRequested_;
     int port_ = 0;

@@ -43,19 +43,39 @@ INSTANTIATE_TEST_SUITE_P(
     Requests, StudioRefusals,
     ::testing::Values(
         Refusal{"NoToken", "POST", "/api/filters/weftblend/open", {}, "{}", 401, false},
-        Refusal{"WrongToken", "POST", "/api/filters/weftblend/open",
-                {{"X-NQL-Token", "0123456789abcdef0123456789abcdef"}}, "{}", 401, false},
-        Refusal{"WrongTokenInCookie", "GET", "/api/state",
-                {{"Cookie", "nql_token=0123456789abcdef0123456789abcdef"}}, "", 401, false},
-        Refusal{"ForeignHost", "GET", "/api/state", {{"Host", "attacker.example:80"}}, "", 403,
+        Refusal{"WrongToken",
+                "POST",
+                "/api/filters/weftblend/open",
+                {{"X-NQL-Token", "0123456789abcdef0123456789abcdef"}},
+                "{}",
+                401,
+                false},
+        Refusal{"WrongTokenInCookie",
+                "GET",
+                "/api/state",
+                {{"Cookie", "nql_token=0123456789abcdef0123456789abcdef"}},
+                "",
+                401,
+                false},
+        Refusal{
+            "ForeignHost", "GET", "/api/state", {{"Host", "attacker.example:80"}}, "", 403, true},
+        Refusal{"ForeignOrigin",
+                "POST",
+                "/api/filters/weftblend/open",
+                {{"Origin", "http://attacker.example"}},
+                "{}",
+                403,
                 true},
-        Refusal{"ForeignOrigin", "POST", "/api/filters/weftblend/open",
-                {{"Origin", "http://attacker.example"}}, "{}", 403, true},
         Refusal{"BadJson", "POST", "/api/filters/weftblend/open", {}, "{seed", 400, true},
         Refusal{"UnknownFilter", "POST", "/api/filters/nosuch/open", {}, "{}", 404, true},
         Refusal{"BadSeed", "POST", "/api/filters/weftblend/open", {}, "{\"seed\": -1}", 400, true},
-        Refusal{"ActionWithoutDialog", "POST", "/api/dialog/actions", {},
-                "{\"click\": \"Tumble\"}", 409, true},
+        Refusal{"ActionWithoutDialog",
+                "POST",
+                "/api/dialog/actions",
+                {},
+                "{\"click\": \"Tumble\"}",
+                409,
+                true},
         Refusal{"UnknownAction", "POST", "/api/dialog/actions", {}, "{\"press\": 1}", 400, true},
         Refusal{"BackWithoutDialog", "POST", "/api/dialog/back", {}, "", 409, true},
         Refusal{"NothingToUndo", "POST", "/api/undo", {}, "", 409, true},
@@ -102,11 +122,10 @@ TEST(StudioServer, ThePageLoadWithTheTokenSetsAStrictCookieThatLaterRequestsCarr
 TEST(StudioServer, TakesLocalhostAsItsNameAndAPostFromItsOwnPage) {
     ServedStudio studio;
     const std::string own = "localhost:" + std::to_string(studio.port());
-    auto answer = studio.client().Post("/api/filters/weftblend/open",
-                                       {{"X-NQL-Token", studio.token()},
-                                        {"Host", own},
-                                        {"Origin", "http://" + own}},
-                                       "{\"seed\": 1}", "application/json");
+    auto answer = studio.client().Post(
+        "/api/filters/weftblend/open",
+        {{"X-NQL-Token", studio.token()}, {"Host", own}, {"Origin", "http://" + own}},
+        "{\"seed\": 1}", "application/json");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
     EXPECT_FALSE(nlohmann::json::parse(answer->body)["dialog"].is_null());

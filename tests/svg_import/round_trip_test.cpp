@@ -89,8 +89,8 @@ void expectSameGradients(const doc::Document& original) {
 using nql::testing::boxPath;
 
 // Gradients of every kind the export writes: midpoints off the middle, stops out of order, of
-// other colour kinds and translucent, radial hilites, matrices, a negative length, and art-style fields placed by
-// the path's bounds.
+// other colour kinds and translucent, radial hilites, matrices, a negative length, and art-style
+// fields placed by the path's bounds.
 doc::Document variedDocument() {
     doc::Document document(doc::ColorModel::rgb);
     const doc::GradientHandle linear =
@@ -182,10 +182,10 @@ TEST(RoundTripTest, PathsComeBackAtTheirOwnCoordinates) {
 // Every blend mode is written by its CSS name, as an object's mode and as a field's, and read back
 // as the same mode, the last one included.
 TEST(RoundTripTest, EveryBlendModeComesBackByName) {
-    const char* const names[] = {"normal",      "multiply",   "screen",     "overlay",
-                                 "soft-light",  "hard-light", "color-dodge", "color-burn",
-                                 "darken",      "lighten",    "difference", "exclusion",
-                                 "hue",         "saturation", "color",      "luminosity"};
+    const char* const names[] = {"normal",     "multiply",   "screen",      "overlay",
+                                 "soft-light", "hard-light", "color-dodge", "color-burn",
+                                 "darken",     "lighten",    "difference",  "exclusion",
+                                 "hue",        "saturation", "color",       "luminosity"};
     for (int32_t mode = 0; mode < doc::blendModeCount; ++mode) {
         SCOPED_TRACE(names[mode]);
         doc::Document original(doc::ColorModel::rgb);

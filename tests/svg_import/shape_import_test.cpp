@@ -88,7 +88,8 @@ TEST(ShapeImportTest, MissingRadiiTakeTheOtherAndRectangleRadiiStopAtHalfTheSide
     // The top edge starts half the width in (rx 15 limited to 10); the right edge 15 down.
     EXPECT_EQ(paths[0]->segments.at(0).p, (doc::Point{10, 100}));
     bool reachesRightEdgeAt85 = false;
-    for (const doc::Segment& s : paths[0]->segments) reachesRightEdgeAt85 |= s.p == doc::Point{20, 85};
+    for (const doc::Segment& s : paths[0]->segments)
+        reachesRightEdgeAt85 |= s.p == doc::Point{20, 85};
     EXPECT_TRUE(reachesRightEdgeAt85);
     const paint::Box circle = paint::boundsOf(*paths[1]);
     EXPECT_NEAR(circle.left, 45, 1e-4);
@@ -152,8 +153,10 @@ TEST(ShapeImportTest, OpacitiesAreNumbersOrPercentagesWithinZeroAndOne) {
     const struct {
         const char* attribute;
         float opacity;
-    } cases[] = {{"fill-opacity=\"0.25\"", 0.25f}, {"fill-opacity=\"40%\"", 0.4f},
-                 {"style=\"fill-opacity: 75% \"", 0.75f}, {"fill-opacity=\"150%\"", 1},
+    } cases[] = {{"fill-opacity=\"0.25\"", 0.25f},
+                 {"fill-opacity=\"40%\"", 0.4f},
+                 {"style=\"fill-opacity: 75% \"", 0.75f},
+                 {"fill-opacity=\"150%\"", 1},
                  {"fill-opacity=\"-0.5\"", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attribute);

@@ -179,7 +179,9 @@ TEST_P(FaultSweep, EveryCallOfEveryOperationMayFail) {
     const Case& c = GetParam();
     const Outcome clean = runFlow(c, std::nullopt, 0);
     ASSERT_EQ(clean.outstandingSuites, 0);
-    if (c.flow->trigger) ASSERT_GT(clean.shown, 0u) << "the flow showed no error";
+    if (c.flow->trigger) {
+        ASSERT_GT(clean.shown, 0u) << "the flow showed no error";
+    }
     size_t runs = 0;
     for (const FaultName& name : FaultName::all()) {
         const int calls = clean.calls[name.index()];

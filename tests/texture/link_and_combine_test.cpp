@@ -35,20 +35,25 @@ TEST(GradientLink, MovesEveryPlacementOfEveryRepeat) {
     const Case cases[] = {
         {"no link", 0, {own, own, own}},
         {"link 2 to 1", 1, {copied, copied, copied}},
-        {"perpendicular keeps its origin", 2,
+        {"perpendicular keeps its origin",
+         2,
          {{120, 20, 0.1f, 0.11f, 0.13f, 0.4f}, {120, 20, 0.1f, 0.11f, 0.13f, 0.4f}}},
-        {"increment adds up, length copied", 3,
+        {"increment adds up, length copied",
+         3,
          {{120, 70, 0.4f, 0.16f, 0.2f, 0.4f},
           {150, 90, 0.5f, 0.21f, 0.27f, 0.4f},
           {180, 110, 0.6f, 0.26f, 0.34f, 0.4f}}},
-        {"50% halves all but the origin", 4,
+        {"50% halves all but the origin",
+         4,
          {{15, 10, 0.05f, 0.11f, 0.13f, 0.2f}, {15, 10, 0.05f, 0.11f, 0.13f, 0.2f}}},
-        {"increased 2: factors 1, 1, 2, 6", 5,
+        {"increased 2: factors 1, 1, 2, 6",
+         5,
          {own,
           {90, 50, 0.1f, 0.11f, 0.13f, 0.7f},
           {180, 100, 0.2f, 0.11f, 0.13f, 1.4f},
           {540, 300, 0.3f, 0.11f, 0.13f, 4.2f}}},
-        {"angle factor: 2, 1, 2, 3", 6,
+        {"angle factor: 2, 1, 2, 3",
+         6,
          {{60, 40, 0.3f, 0.11f, 0.13f, 0.7f},
           {30, 20, 0.3f, 0.11f, 0.13f, 0.7f},
           {60, 40, 0.3f, 0.11f, 0.13f, 0.7f},
@@ -168,7 +173,7 @@ TEST(FillCombine, InterpolatesEachGradientTwoFillFromGradientOne) {
         int32_t combine;
         float angle;  // gradient 1 at 0 degrees, gradient 2 at 90
     };
-    const Case cases[] = {{-1, 90}, {0, 90}, {1, 9},  {2, 27},  {3, 45},  {4, 63}, {5, 81},
+    const Case cases[] = {{-1, 90}, {0, 90}, {1, 9},  {2, 27}, {3, 45},  {4, 63}, {5, 81},
                           {6, 9},   {7, 27}, {8, 45}, {9, 63}, {10, 81}, {11, 90}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.combine);

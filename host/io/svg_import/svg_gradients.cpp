@@ -143,7 +143,8 @@ SvgGradient GradientTable::read(const pugi::xml_node& element, Warnings& warning
             break;
         }
         if (chain.size() == maxHrefChain) {
-            warnings.add("href chain", "gradient '" + clipped(key) + "' inherits through more than " +
+            warnings.add("href chain", "gradient '" + clipped(key) +
+                                           "' inherits through more than " +
                                            std::to_string(maxHrefChain) +
                                            " gradients by href; the chain is cut there");
             break;

@@ -123,7 +123,8 @@ std::vector<uint8_t> readEmbeddedResources(const std::string& libraryPath) {
     return embeddedResourcesOf(readFileBytes(libraryPath), libraryPath);
 }
 
-std::vector<uint8_t> embeddedResourcesOf(std::vector<uint8_t> library, const std::string& libraryPath) {
+std::vector<uint8_t> embeddedResourcesOf(std::vector<uint8_t> library,
+                                         const std::string& libraryPath) {
     ElfFile file(libraryPath, std::move(library));
     const auto& bytes = file.bytes();
     if (bytes.size() < EI_NIDENT || std::memcmp(bytes.data(), ELFMAG, SELFMAG) != 0) {

@@ -71,7 +71,8 @@ class ResourceFile {
 // Throws ResourceError when the file cannot be read, is not a library, or has no resources.
 std::vector<uint8_t> readEmbeddedResources(const std::string& libraryPath);
 // The same for a library's bytes already read; `libraryPath` names it in messages.
-std::vector<uint8_t> embeddedResourcesOf(std::vector<uint8_t> library, const std::string& libraryPath);
+std::vector<uint8_t> embeddedResourcesOf(std::vector<uint8_t> library,
+                                         const std::string& libraryPath);
 
 // The resources of a plug-in library. The Linux host reads them from the file: an ELF library's
 // ".rsrc" section or a Windows library's resource directory. The Windows host asks the system's
