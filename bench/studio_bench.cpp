@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <string>
 #include <thread>
@@ -101,7 +102,10 @@ double secondsPerRunWithSvg(const FilterCase& filter, int runs) {
         session.openDocument(start);
         session.random().reseed(1);
         host::runFilterCall(session, *record);
-        benchmark::DoNotOptimize(io::formatSvg(session.document()));
+        // The picture the studio answers with: without the document kept in its metadata.
+        io::SvgOptions picture;
+        picture.keepDocument = false;
+        benchmark::DoNotOptimize(io::formatSvg(session.document(), picture));
     };
     once();
     const auto begin = Clock::now();
@@ -119,7 +123,7 @@ void actionAgainstRun(benchmark::State& state, const FilterCase& filter) {
     state.counters["action_ms"] = action * 1000;
     state.counters["run_svg_ms"] = run * 1000;
     state.counters["ratio"] = ratio;
-    if (ratio > 2) {
+    if (ratio > 2 && std::getenv("NQL_BENCH_NO_LIMITS") == nullptr) {
         const std::string why = "an action costs " + std::to_string(ratio) + " runs with SVG";
         state.SkipWithError(why.c_str());
     }

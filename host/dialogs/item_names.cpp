@@ -151,22 +151,17 @@ class Namer {
     }
 
   public:
-    // The name with its place where several items share it.
+    // The name with its place where several items share it. The places are found once for all
+    // items, so naming a whole dialog costs its items, not their square.
     std::string numbered(const DialogItem& item) {
+        if (!numberedAll_) numberAll();
         const std::string base = baseName(item);
-        std::vector<const DialogItem*> sharing;
-        for (const DialogItem* other : items_) {
-            if (named(*other) && trimmedLower(baseName(*other)) == trimmedLower(base))
-                sharing.push_back(other);
-        }
-        if (sharing.size() < 2) return base;
-        std::stable_sort(
-            sharing.begin(), sharing.end(), [](const DialogItem* a, const DialogItem* b) {
-                return a->bounds.top != b->bounds.top ? a->bounds.top < b->bounds.top
-                                                      : a->bounds.left < b->bounds.left;
-            });
-        const auto place = std::find(sharing.begin(), sharing.end(), &item) - sharing.begin();
-        return base + " #" + std::to_string(place + 1);
+        const auto sharing = groups_.find(trimmedLower(base));
+        const size_t count = sharing == groups_.end() ? 0 : sharing->second.size();
+        if (count < 2) return base;
+        const auto place = places_.find(&item);
+        // An item not named itself comes after those that are, as a search among them would put it.
+        return base + " #" + std::to_string((place == places_.end() ? count : place->second) + 1);
     }
 
     static bool named(const DialogItem& item) {
@@ -174,7 +169,25 @@ class Namer {
     }
 
   private:
+    void numberAll() {
+        numberedAll_ = true;
+        for (const DialogItem* item : items_) {
+            if (named(*item)) groups_[trimmedLower(baseName(*item))].push_back(item);
+        }
+        for (auto& [key, sharing] : groups_) {
+            std::stable_sort(
+                sharing.begin(), sharing.end(), [](const DialogItem* a, const DialogItem* b) {
+                    return a->bounds.top != b->bounds.top ? a->bounds.top < b->bounds.top
+                                                          : a->bounds.left < b->bounds.left;
+                });
+            for (size_t i = 0; i < sharing.size(); ++i) places_[sharing[i]] = i;
+        }
+    }
+
     const std::vector<DialogItem*>& items_;
+    bool numberedAll_ = false;
+    std::map<std::string, std::vector<const DialogItem*>> groups_;  // named items by their name
+    std::map<const DialogItem*, size_t> places_;                    // each one's place among them
     std::map<const DialogItem*, std::string> names_;
     std::set<const DialogItem*> rowNamed_;
 };
