@@ -23,23 +23,20 @@ void restoreParams(host::HostSession& session, host::FilterRecord& filter,
     if (file.empty() || !std::filesystem::exists(file)) return;
     auto read = io::readParamsFile(file, filter.name);
     if (auto* error = std::get_if<io::ParamsError>(&read)) throw UsageError(error->message);
-    const auto& block = std::get<io::ParamsBlock>(read);
-    MemoryHandle handle = nullptr;
-    if (session.memory().newHandle(static_cast<int32_t>(block.bytes.size()), &handle) != kNoError) {
-        throw UsageError(file + ": no memory for the parameter block");
+    try {
+        host::setParameterBytes(session, filter, std::get<io::ParamsBlock>(read).bytes);
+    } catch (const std::runtime_error& error) {
+        throw UsageError(file + ": " + error.what());
     }
-    std::copy(block.bytes.begin(), block.bytes.end(), static_cast<uint8_t*>(*handle));
-    filter.params = handle;
 }
 
 // The parameter file to write with the outputs, if the filter kept a block.
 std::vector<io::FileText> paramsToKeep(host::HostSession& session, const host::FilterRecord& filter,
                                        const std::string& file) {
-    if (file.empty() || filter.params == nullptr) return {};
-    const int32_t size = session.memory().handleSize(filter.params);
-    if (size <= 0) return {};
-    const auto* bytes = static_cast<const uint8_t*>(*filter.params);
-    return {{file, io::formatParamsFile({filter.name, {bytes, bytes + size}})}};
+    if (file.empty()) return {};
+    std::optional<std::vector<uint8_t>> bytes = host::parameterBytes(session, filter);
+    if (!bytes || bytes->empty()) return {};
+    return {{file, io::formatParamsFile({filter.name, std::move(*bytes)})}};
 }
 
 // The host's alerts and the failures the filter reported, one line each.

@@ -4,6 +4,7 @@
 // at least 100 MB of JSON a second on one core (bytes_per_second).
 #include <benchmark/benchmark.h>
 
+#include "bench/documents_of_paths.h"
 #include "host/document/document.h"
 #include "host/document/shapes.h"
 #include "host/io/document_file.h"
@@ -33,26 +34,7 @@ void readDocumentWithLongGradient(benchmark::State& state) {
 }
 BENCHMARK(readDocumentWithLongGradient)->Arg(8192)->Arg(16384)->Unit(benchmark::kMillisecond);
 
-doc::Document documentOfPaths(int64_t count) {
-    doc::Document document(doc::ColorModel::rgb);
-    for (int64_t i = 0; i < count; ++i) {
-        doc::Gradient gradient{"Ten stops", doc::GradientType::linear, {}};
-        for (int k = 0; k < 10; ++k) {
-            const float shade = static_cast<float>(k) / 9.0f;
-            gradient.stops.push_back({shade * 100, 50, doc::RgbColor{shade, 0.5f, 1 - shade}});
-        }
-        doc::GradientFill fill;
-        fill.gradient = document.addGradient(std::move(gradient)).value();
-        fill.length = 100;
-        doc::Path path;
-        path.segments = doc::rectangleOutline({static_cast<float>(i), 0}, 10, 10);
-        path.closed = true;
-        path.selected = true;
-        path.style.fill = {true, fill};
-        (void)document.addPath(std::move(path));
-    }
-    return document;
-}
+using bench::documentOfPaths;
 
 void readDocumentOfPaths(benchmark::State& state) {
     const std::string text = formatDocument(documentOfPaths(state.range(0))).value();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/built_plugin.h"
+#include "bench/documents_of_paths.h"
 #include "effects/effects_params.h"
 #include "host/document/shapes.h"
 #include "host/runtime/host_session.h"
@@ -16,26 +17,7 @@
 namespace nql {
 namespace {
 
-doc::Document documentOfPaths(int64_t count) {
-    doc::Document document(doc::ColorModel::rgb);
-    for (int64_t i = 0; i < count; ++i) {
-        doc::Gradient gradient{"Ten stops", doc::GradientType::linear, {}};
-        for (int k = 0; k < 10; ++k) {
-            const float shade = static_cast<float>(k) / 9.0f;
-            gradient.stops.push_back({shade * 100, 50, doc::RgbColor{shade, 0.5f, 1 - shade}});
-        }
-        doc::GradientFill fill;
-        fill.gradient = document.addGradient(std::move(gradient)).value();
-        fill.length = 100;
-        doc::Path path;
-        path.segments = doc::rectangleOutline({static_cast<float>(i), 0}, 10, 10);
-        path.closed = true;
-        path.selected = true;
-        path.style.fill = {true, fill};
-        (void)document.addPath(std::move(path));
-    }
-    return document;
-}
+using bench::documentOfPaths;
 
 // A started plug-in on a document of `paths` selected paths, inside an open filter call whose
 // parameter block holds the defaults and `effect`.
