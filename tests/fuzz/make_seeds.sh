@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the seed inputs in tests/fuzz/corpus/ from a build (build/ or $NQL_BUILD_DIR): documents
 # and parameter files the built nql writes, the SVG and gradient test files, and the resources of
-# the built plug-ins, whole and one by one. Run it again when a format changes.
+# the built plug-ins, whole and one by one; with a Windows build (build-windows/ or
+# $NQL_WINDOWS_BUILD_DIR), one of its libraries cut down to its exports, imports and resources.
+# Run it again when a format changes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${NQL_BUILD_DIR:-$root/build}
@@ -55,3 +57,12 @@ objcopy --dump-section .rsrc="$work/w.res" "$weft" "$work/copy"
 head -c 600 "$work/w.res" >"$work/small.res"
 (cd "$work" && objcopy -I binary -O elf64-x86-64 --rename-section .data=.rsrc small.res small.o)
 { printf '\5'; cat "$work/small.o"; } >"$corpus/plugin_resources_fuzz/small_elf"
+
+# A Windows library (4): the Windows build's texture plug-in without its code and data, so the
+# seed is small but keeps the headers, the export and import directories and the resources.
+windows=${NQL_WINDOWS_BUILD_DIR:-$root/build-windows}
+if [ -f "$windows/bin/plugins/QP27_Weftblend.aip" ]; then
+    i686-w64-mingw32-objcopy --strip-all -R .text -R .eh_frame -R .rdata -R .reloc -R .data \
+        -R .CRT -R .tls -R .bss "$windows/bin/plugins/QP27_Weftblend.aip" "$work/small.aip"
+    { printf '\4'; cat "$work/small.aip"; } >"$corpus/plugin_resources_fuzz/windows_library"
+fi
