@@ -382,6 +382,9 @@ static int runCommand(int argc, char** argv) {
     } catch (const app::UsageError& error) {
         std::cerr << "nql: " << error.what() << "\n";
         return 1;
+    } catch (const app::PluginFailure& error) {
+        std::cerr << "nql: " << error.what() << "\n";
+        return 2;
     } catch (const res::ResourceError& error) {
         std::cerr << "nql: damaged plug-in resources: " << error.what() << "\n";
         return 1;

@@ -23,13 +23,24 @@ bool namesAFile(const std::string& name) {
     return std::filesystem::path(name).has_parent_path() || lowered(name).ends_with(".aip");
 }
 
+// The menu title without its dots, as a user names it: "weftblend".
+std::string titleName(std::string title) {
+    std::erase(title, '.');
+    return lowered(title);
+}
+
+// Where a plug-in keeps its filter's title: entry 2 of string list 16000.
+constexpr uint16_t kFilterTitleString = 16002;
+
 std::vector<std::string> namesOf(host::HostSession& session, const host::PluginRecord& plugin) {
     std::vector<std::string> names;
     for (const host::FilterRecord* filter : session.filtersOf(plugin.ref)) {
-        std::string title = filter->title;
-        std::erase(title, '.');
-        names.push_back(lowered(title));
+        names.push_back(titleName(filter->title));
         names.push_back(lowered(filter->name));
+    }
+    if (names.empty() && plugin.library) {
+        if (auto title = plugin.library->resources().string(kFilterTitleString))
+            names.push_back(titleName(*title));
     }
     names.push_back(lowered(std::filesystem::path(plugin.path).stem().string()));
     return names;
@@ -49,6 +60,25 @@ void warnAboutCopies(host::HostSession& session) {
                       << first->second << "\n";
         }
     }
+}
+
+std::string fileNameOf(const host::PluginRecord& plugin) {
+    return std::filesystem::path(plugin.path).filename().string();
+}
+
+std::string startupFailure(const host::PluginRecord& plugin) {
+    return fileNameOf(plugin) + " failed its start-up: " +
+           failureText(plugin, plugin.startupAnswer);
+}
+
+bool isNamed(host::HostSession& session, const host::PluginRecord& plugin,
+             const std::string& name) {
+    if (namesAFile(name)) {
+        std::error_code unknown;  // a path that is not there names nothing
+        return std::filesystem::equivalent(plugin.path, name, unknown);
+    }
+    const auto names = namesOf(session, plugin);
+    return std::find(names.begin(), names.end(), lowered(name)) != names.end();
 }
 
 }  // namespace
@@ -76,26 +106,23 @@ void startPlugins(host::HostSession& session, const std::string& folder, const s
     }
     for (host::PluginRecord* plugin : session.plugins()) {
         const NqlResult result = session.startup(*plugin);
-        if (result != kNoError || !session.shown().empty()) {
-            std::cerr << "nql: warning: " << std::filesystem::path(plugin->path).filename().string()
-                      << " answered start-up with " << resultText(result) << "\n";
-            printShown(std::cerr, session.shown());
+        // The plug-in asked for is not found but refused, with this text (findPlugin).
+        if (result != kNoError && !isNamed(session, *plugin, name)) {
+            std::cerr << "nql: warning: " << startupFailure(*plugin) << "\n";
+        } else if (result == kNoError && !session.shown().empty()) {
+            std::cerr << "nql: warning: " << fileNameOf(*plugin) << " showed at start-up:\n";
         }
+        printShown(std::cerr, session.shown());
         session.shown().clear();
     }
     warnAboutCopies(session);
 }
 
 host::PluginRecord& findPlugin(host::HostSession& session, const std::string& name) {
-    if (namesAFile(name)) {
-        for (host::PluginRecord* plugin : session.plugins()) {
-            if (std::filesystem::equivalent(plugin->path, name)) return *plugin;
-        }
-    }
-    const std::string wanted = lowered(name);
     for (host::PluginRecord* plugin : session.plugins()) {
-        const auto names = namesOf(session, *plugin);
-        if (std::find(names.begin(), names.end(), wanted) != names.end()) return *plugin;
+        if (!isNamed(session, *plugin, name)) continue;
+        if (plugin->startupAnswer != kNoError) throw PluginFailure(startupFailure(*plugin));
+        return *plugin;
     }
     std::string known;
     for (host::PluginRecord* plugin : session.plugins()) {

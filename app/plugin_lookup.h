@@ -15,6 +15,12 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A plug-in or the host failed: printed as one line, exit status 2.
+class PluginFailure : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // The folder "plugins" next to the running executable.
 std::string defaultPluginFolder();
 
@@ -23,7 +29,9 @@ std::string defaultPluginFolder();
 void startPlugins(host::HostSession& session, const std::string& folder, const std::string& name);
 
 // The plug-in a user names: a library path, the title of its filter without the dots
-// ("weftblend"), its filter's internal name or its file name, all without regard to case.
+// ("weftblend"), its filter's internal name or its file name, all without regard to case. A
+// plug-in whose start-up failed has no filter: its file name and the title its string list
+// gives still find it, to throw PluginFailure with the code it answered.
 host::PluginRecord& findPlugin(host::HostSession& session, const std::string& name);
 
 }  // namespace nql::app

@@ -13,6 +13,13 @@ std::string resultText(NqlResult result) {
     return std::to_string(result) + " ('" + code + "')";
 }
 
+std::string failureText(const host::PluginRecord& plugin, NqlResult result) {
+    const auto report =
+        plugin.library ? host::errorReportOf(plugin.library->resources(), result) : std::nullopt;
+    if (!report) return "code " + resultText(result);
+    return report->message + " (code " + report->code + ")";
+}
+
 void printShown(std::ostream& out, const std::vector<host::ShownUi>& shown) {
     for (const host::ShownUi& ui : shown) {
         if (ui.isAlert) {

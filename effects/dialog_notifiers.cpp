@@ -3,6 +3,7 @@
 #include "effects/dialog_tables.h"
 #include "effects/effects_engine.h"
 #include "shell/dialog_controls.h"
+#include "shell/dialog_failure.h"
 #include "shell/suites.h"
 
 namespace {
@@ -22,7 +23,8 @@ void onControlChanged(ItemRef item, NotifierRef notifier) {
     EffectsParams* block = paramsOfItem(item);
     if (block == nullptr) return;
     EffectsParams& p = *block;
-    sItem->defaultNotify(item, notifier);  // a check box, radio button or popup takes its input
+    // A check box, radio button or popup takes its input; a failure ends the dialog's call.
+    if (!handleByDefault(item, notifier)) return;
     p.finalRun = 0;
     readControlsIntoParams(dialog, p);
     applyRowSwitches(dialog, p);
@@ -41,14 +43,14 @@ void onControlChanged(ItemRef item, NotifierRef notifier) {
 void onOkButton(ItemRef item, NotifierRef notifier) {
     const DialogRef dialog = sItem->getDialog(item);
     EffectsParams* p = paramsOfItem(item);
-    sItem->defaultNotify(item, notifier);  // ends the dialog with 1
+    if (!handleByDefault(item, notifier)) return;  // ends the dialog with 1
     if (p != nullptr) keepDialogPlace(dialog, kEffectsPlace, p);
 }
 
 void onViewZoomChanged(ItemRef item, NotifierRef notifier) {
     EffectsParams* p = paramsOfItem(item);
     // The host commits a typed number only through the default handling; nothing previews.
-    sItem->defaultNotify(item, notifier);
+    if (!handleByDefault(item, notifier)) return;
     if (p == nullptr) return;
     p->viewZoom = sItem->getRealValue(item);
     zoomFirstView(p->viewZoom);

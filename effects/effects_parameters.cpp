@@ -1,9 +1,11 @@
 // "AI Get Parameters": the parameter block on first use, then the dialog on it; an accepted
-// dialog keeps its edits, any other end puts the block and the document back.
+// dialog keeps its edits; any other end, or a host failure in the dialog, puts the block and the
+// document back.
 #include "effects/effects_dialog.h"
 #include "effects/effects_filter.h"
 #include "effects/effects_params.h"
 #include "effects/selection_cache.h"
+#include "shell/dialog_failure.h"
 #include "shell/suites.h"
 
 namespace {
@@ -28,18 +30,19 @@ NqlResult getEffectsParameters(FilterMessage* message) {
     const EffectsParams snapshot = *params;
 
     int32_t itemHit = 0;
-    const NqlResult shown =
-        sDialog->modal(message->host.pluginRef, kEffectsDialogName, kEffectsDialogResource, 0,
+    const NqlResult failure =
+        runModalDialog(message->host.pluginRef, kEffectsDialogName, kEffectsDialogResource,
                        initEffectsDialog, params, &itemHit);
-    if (shown == kNoError && itemHit == kOkItemId) return kNoError;
+    if (failure == kNoError && itemHit == kOkItemId) return kNoError;
 
-    // Cancelled: the previews leave the document, the block gets its old values back and the
-    // next use collects the selection afresh.
+    // Cancelled or failed: the previews leave the document, the block gets its old values back
+    // and the next use collects the selection afresh.
     const NqlResult undone = sUndo->undoFilterChanges();
     if (undone != kNoError) return undone;
     *params = snapshot;
     params->previewBuilt = 0;
     releaseSelection();
-    // A dialog the host could not run is a failure to show, not the user's choice.
-    return shown != kNoError ? shown : kStopCode;
+    // A dialog the host could not run, or that met a host failure, is a failure to show, not
+    // the user's choice.
+    return failure != kNoError ? failure : kStopCode;
 }

@@ -2,6 +2,7 @@
 // the controls and previewed once.
 #include "effects/dialog_procs.h"
 #include "effects/dialog_tables.h"
+#include "shell/dialog_failure.h"
 #include "shell/suites.h"
 
 namespace {
@@ -78,7 +79,7 @@ void onPresetChosen(ItemRef item, NotifierRef notifier) {
     EffectsParams* block = paramsOfItem(item);
     if (block == nullptr) return;
     EffectsParams& p = *block;
-    sItem->defaultNotify(item, notifier);  // the popup takes the new selection
+    if (!handleByDefault(item, notifier)) return;  // the popup takes the new selection
     const EntryRef chosen = sList->getSelectedEntry(sItem->getList(item));
     if (chosen.id != 0) p.presetIndex = sEntry->getId(chosen);
 

@@ -1,6 +1,7 @@
 // "Tumble": a smaller reset, then a chance-driven randomisation of most settings, shown in the
 // controls (which clamp what they cannot show) and previewed once.
 #include "effects/dialog_procs.h"
+#include "shell/dialog_failure.h"
 #include "shell/random_settings.h"
 #include "shell/suites.h"
 
@@ -130,7 +131,7 @@ void onTumble(ItemRef item, NotifierRef notifier) {
     EffectsParams* block = paramsOfItem(item);
     if (block == nullptr) return;
     EffectsParams& p = *block;
-    sItem->defaultNotify(item, notifier);
+    if (!handleByDefault(item, notifier)) return;
     const ColorModelValues color = documentColorValues();
     applyTumbleReset(p, color);
     drawTumble(p, color);

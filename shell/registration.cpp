@@ -14,11 +14,16 @@ NqlResult registerFilters(HostMessage* message) {
     for (int32_t i = 0; i < kMaxFilters; ++i) {
         char category[kTitleBufferSize] = {};
         char title[kTitleBufferSize] = {};
-        sDialogBasic->getIndexString(message->pluginRef, kFilterStringList, 2 * i + 1, category,
-                                     kTitleBufferSize);
+        // A look-up the host fails is no empty entry: start-up ends with its code.
+        if (NqlResult lookup = sDialogBasic->getIndexString(
+                message->pluginRef, kFilterStringList, 2 * i + 1, category, kTitleBufferSize)) {
+            return lookup;
+        }
         if (category[0] == '\0') break;
-        sDialogBasic->getIndexString(message->pluginRef, kFilterStringList, 2 * i + 2, title,
-                                     kTitleBufferSize);
+        if (NqlResult lookup = sDialogBasic->getIndexString(
+                message->pluginRef, kFilterStringList, 2 * i + 2, title, kTitleBufferSize)) {
+            return lookup;
+        }
 
         const FilterTitles titles{toPascalString(category), toPascalString(title)};
         result = sFilter->addFilter(message->pluginRef, kDeliverable.filterName, &titles, 0,

@@ -65,11 +65,13 @@ NqlResult bindSuites(const BasicSuite* basicSuite) {
 NqlResult unbindSuites(const BasicSuite* basicSuite) {
     NqlResult result = kNoError;
     if (gSuiteDepth == 1) {
+        // A release the host refuses does not keep the others: every suite is given back, and
+        // the first refusal is the answer.
         for (int32_t i = 0; i < kDeliverable.importCount; ++i) {
             const ImportSuiteRow& row = kDeliverable.importTable[i];
             if (*row.suiteSlot == nullptr) continue;
-            result = basicSuite->releaseSuite(row.suiteName, row.suiteVersion);
-            if (result != kNoError) break;
+            const NqlResult released = basicSuite->releaseSuite(row.suiteName, row.suiteVersion);
+            if (result == kNoError) result = released;
             *row.suiteSlot = nullptr;
         }
     }

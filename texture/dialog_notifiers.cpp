@@ -1,6 +1,7 @@
 // What the texture dialog's controls do when they change: the common read-back with its live
 // preview, the view zoom field and OK.
 #include "shell/dialog_controls.h"
+#include "shell/dialog_failure.h"
 #include "shell/suites.h"
 #include "texture/dialog_procs.h"
 #include "texture/dialog_tables.h"
@@ -21,7 +22,7 @@ void enableOverlaySpinEdits(DialogRef dialog, const TextureParams& p) {
 }  // namespace
 
 void onControlChanged(ItemRef item, NotifierRef notifier) {
-    sItem->defaultNotify(item, notifier);
+    if (!handleByDefault(item, notifier)) return;  // the dialog's call ends with the failure
     const DialogRef dialog = sItem->getDialog(item);
     TextureParams* block = paramsOfItem(item);
     if (block == nullptr) return;
@@ -43,7 +44,7 @@ void onControlChanged(ItemRef item, NotifierRef notifier) {
 void onViewZoomChanged(ItemRef item, NotifierRef notifier) {
     // The host commits the typed number in its default handling; without it the field would
     // read the value from before the change.
-    sItem->defaultNotify(item, notifier);
+    if (!handleByDefault(item, notifier)) return;
     TextureParams* p = paramsOfItem(item);
     if (p == nullptr) return;
     p->viewZoom = sItem->getRealValue(item);
@@ -52,7 +53,7 @@ void onViewZoomChanged(ItemRef item, NotifierRef notifier) {
 
 void onOkButton(ItemRef item, NotifierRef notifier) {
     // The host's handling of item 1 ends the dialog with 1, even while OK is disabled.
-    sItem->defaultNotify(item, notifier);
+    if (!handleByDefault(item, notifier)) return;
     TextureParams* p = paramsOfItem(item);
     if (p != nullptr) keepDialogPlace(sItem->getDialog(item), kTexturePlace, p);
 }

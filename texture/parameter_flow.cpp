@@ -1,4 +1,5 @@
 // "AI Get Parameters": the parameter block's first use and the modal dialog around it.
+#include "shell/dialog_failure.h"
 #include "shell/suites.h"
 #include "texture/texture_dialog.h"
 #include "texture/texture_filter.h"
@@ -38,12 +39,12 @@ NqlResult getTextureParameters(FilterMessage* message) {
     const TextureParams snapshot = *paramsOf(message);
 
     int32_t itemHit = 0;
-    const NqlResult shown =
-        sDialog->modal(message->host.pluginRef, kTextureDialogName, kTextureDialogResource, 0,
+    const NqlResult failure =
+        runModalDialog(message->host.pluginRef, kTextureDialogName, kTextureDialogResource,
                        initTextureDialog, paramsOf(message), &itemHit);
-    if (shown == kNoError && itemHit == kOkItemId) return kNoError;
+    if (failure == kNoError && itemHit == kOkItemId) return kNoError;
 
     if (NqlResult code = takeBackDialog(message, snapshot)) return code;
-    // A dialog the host could not show is a failure to report, not a cancel.
-    return shown != kNoError ? shown : kStopCode;
+    // A dialog the host could not show or run is a failure to report, not a cancel.
+    return failure != kNoError ? failure : kStopCode;
 }

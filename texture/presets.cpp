@@ -1,4 +1,5 @@
 // The presets popup: thirteen prepared settings, each the reset values plus a few fields.
+#include "shell/dialog_failure.h"
 #include "shell/suites.h"
 #include "texture/dialog_procs.h"
 
@@ -96,7 +97,7 @@ void applyPresetFields(TextureParams& p, int32_t preset) {
 }  // namespace
 
 void onPresetChosen(ItemRef item, NotifierRef notifier) {
-    sItem->defaultNotify(item, notifier);
+    if (!handleByDefault(item, notifier)) return;
     const DialogRef dialog = sItem->getDialog(item);
     TextureParams* block = paramsOfItem(item);
     if (block == nullptr) return;

@@ -1,6 +1,7 @@
 // "Tumble" resets most texture settings and randomises a broad selection of them; "Tweak"
 // randomises only the geometry of the two line gradients. The size, shape, link, gradient types,
 // "[R]" boxes, preview, view zoom, page and preset stay as they are in both.
+#include "shell/dialog_failure.h"
 #include "shell/random_settings.h"
 #include "shell/suites.h"
 #include "texture/dialog_procs.h"
@@ -171,7 +172,7 @@ void drawTweak(TextureParams& p) {
 }  // namespace
 
 void onTumble(ItemRef item, NotifierRef notifier) {
-    sItem->defaultNotify(item, notifier);
+    if (!handleByDefault(item, notifier)) return;
     const DialogRef dialog = sItem->getDialog(item);
     TextureParams* block = paramsOfItem(item);
     if (block == nullptr) return;
@@ -183,7 +184,7 @@ void onTumble(ItemRef item, NotifierRef notifier) {
 }
 
 void onTweak(ItemRef item, NotifierRef notifier) {
-    sItem->defaultNotify(item, notifier);
+    if (!handleByDefault(item, notifier)) return;
     const DialogRef dialog = sItem->getDialog(item);
     TextureParams* block = paramsOfItem(item);
     if (block == nullptr) return;

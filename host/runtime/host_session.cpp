@@ -136,6 +136,7 @@ NqlResult HostSession::sendFilter(FilterRecord& filter, const std::string& selec
 
 NqlResult HostSession::startup(PluginRecord& plugin) {
     const NqlResult result = send(plugin, kCallerInterface, kSelectorStartup);
+    plugin.startupAnswer = result;
     plugin.started = true;  // even a failed start-up is answered with a shutdown
     return result;
 }

@@ -32,6 +32,7 @@ struct PluginRecord {
     std::unique_ptr<PluginLibrary> library;  // null while unloaded
     void* heldGlobals = nullptr;             // the globals block the host keeps for it
     bool started = false;
+    NqlResult startupAnswer = kNoError;  // what its last start-up answered
 };
 
 struct FilterRecord {

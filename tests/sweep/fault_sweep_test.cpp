@@ -2,13 +2,13 @@
 // start (start-up; the dialog with its previews, then OK; the same with Cancel; "AI Go" alone;
 // the About box; a run that shows the error dialog), a clean run counts the calls of every
 // operation; then each operation fails at its first call, its last, and every call. The flow
-// must not crash (the sanitizer build runs this program too), answer only codes it can give,
-// give back every suite it acquired, leave the document as it was when the filter call was not
+// must not crash (the sanitizer build runs this program too), answer the failure neither as the
+// person's Cancel nor as a success that registered less, give back every suite it acquired
+// (a release the host refused aside), leave the document as it was when the filter call was not
 // accepted, and leave no memory block behind once the plug-in shut down.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <set>
 #include <string>
 
@@ -141,6 +141,7 @@ struct Outcome {
     Answer answer;
     std::string documentBefore, documentAfter;
     int outstandingSuites = 0;
+    size_t filters = 0;  // the plug-in's filters registered after the flow
     size_t blocksLeft = 0;
     std::vector<int> calls;  // of every operation, by FaultName index
     int fired = 0;           // calls the swept fault answered
@@ -164,14 +165,11 @@ Outcome runFlow(const Case& c, std::optional<FaultName> fault, int nth) {
     rig.session.faults().disarmAll();
     outcome.documentAfter = documentText(rig.session);
     outcome.outstandingSuites = rig.session.suites().outstanding();
+    outcome.filters = rig.session.filtersOf(rig.plugin->ref).size();
     rig.session.shutdownAll();
     outcome.blocksLeft = rig.session.memory().blockCount();
     return outcome;
 }
-
-// Operations whose failure the dialogs still answer as the person's Cancel (nql then says
-// "cancelled" and exits 0); reported on the output until the dialogs end with the error.
-const std::set<std::string> kAnswersAsACancel = {"ADM Item Suite.defaultNotify"};
 
 class FaultSweep : public ::testing::TestWithParam<Case> {};
 
@@ -195,18 +193,16 @@ TEST_P(FaultSweep, EveryCallOfEveryOperationMayFail) {
             const Outcome failed = runFlow(c, name, nth);
             ++runs;
             // A host failure is never passed off as the person's Cancel.
-            if (clean.answer.code != kStopCode && failed.answer.code == kStopCode &&
-                kAnswersAsACancel.count(name.text())) {
-                std::cout << "[ KNOWN    ] " << name.text()
-                          << ": its failure ends the dialog as a Cancel\n";
-            } else if (clean.answer.code != kStopCode) {
+            if (clean.answer.code != kStopCode) {
                 EXPECT_NE(failed.answer.code, kStopCode) << "the failure answered as a Cancel";
             }
-            // Every suite is given back. A release the host refuses ends the plug-in's unbinding
-            // there, so the suites after it stay acquired: that is the plug-ins' way, not checked.
-            if (!name.text().starts_with("release ")) {
-                EXPECT_EQ(failed.outstandingSuites, 0) << "suites left acquired";
+            // Nor as success that did less: an answer of 0 has registered what a clean one did.
+            if (failed.answer.code == kNoError) {
+                EXPECT_EQ(failed.filters, clean.filters) << "success without the filter";
             }
+            // Every suite is given back; a release the host refuses keeps only that acquisition.
+            const int refused = name.text().starts_with("release ") ? failed.fired : 0;
+            EXPECT_EQ(failed.outstandingSuites, refused) << "suites left acquired";
             // The take-back itself failing leaves the changes, as the error it reports says.
             if (failed.answer.filterCallTakenBack &&
                 name != FaultName("AI Undo Suite.undoFilterChanges")) {
