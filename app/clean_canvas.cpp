@@ -29,10 +29,11 @@ CanvasSize canvasSizeOf(const std::string& text) {
     return {canvasSide(text.substr(0, cross), text), canvasSide(text.substr(cross + 1), text)};
 }
 
-doc::Document cleanCanvas(const CanvasSize& size, const std::string& gradientOption) {
+doc::Document cleanCanvas(const CanvasSize& size, const std::string& gradientOption,
+                          std::vector<std::string>* warnings) {
     doc::Document canvas(doc::ColorModel::rgb);
     if (!gradientOption.empty()) {
-        applyGradientOption(canvas, gradientOption);
+        applyGradientOption(canvas, gradientOption, warnings);
     } else {
         const doc::Document builtIn = doc::makeDefaultDocument();
         const auto& fill = std::get<doc::GradientFill>(builtIn.currentStyle().fill.color);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/document/document.h"
 
@@ -16,7 +17,9 @@ CanvasSize canvasSizeOf(const std::string& text);
 
 // An RGB document holding one gradient, the current fill, placed across the canvas's width
 // centred on the origin, and one view of the canvas's size there. The gradient is the one
-// --gradient names (`gradientOption`), else the built-in document's current one.
-doc::Document cleanCanvas(const CanvasSize& size, const std::string& gradientOption);
+// --gradient names (`gradientOption`), else the built-in document's current one. Warnings about
+// the gradient's file are kept in `warnings` when given (applyGradientOption).
+doc::Document cleanCanvas(const CanvasSize& size, const std::string& gradientOption,
+                          std::vector<std::string>* warnings = nullptr);
 
 }  // namespace nql::app

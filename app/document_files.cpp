@@ -72,15 +72,23 @@ std::string inputKinds() {
 #endif
 }
 
-doc::Document readDocument(const std::string& path, const ReadOptions& options) {
+void warnAboutInput(std::vector<std::string>* kept, const std::string& file,
+                    const std::string& text) {
+    if (kept != nullptr) {
+        kept->push_back(file + ": " + text);
+    } else {
+        std::cerr << "nql: warning: " << file << ": " << text << "\n";
+    }
+}
+
+doc::Document readDocument(const std::string& path, const ReadOptions& options,
+                           std::vector<std::string>* warnings) {
     const std::string extension = extensionOf(path);
 #ifdef NQL_HAS_SVG_IMPORT
     if (extension == ".svg") {
         auto read = io::readSvgDocument(path, {options.selectIds});
         if (!read) throw UsageError(read.error().message);
-        for (const std::string& warning : read->warnings) {
-            std::cerr << "nql: warning: " << path << ": " << warning << "\n";
-        }
+        for (const std::string& warning : read->warnings) warnAboutInput(warnings, path, warning);
         return std::move(read.value().document);
     }
 #endif

@@ -19,10 +19,16 @@ struct ReadOptions {
 // The ids given to --select, blanks around them not counting; refuses an empty one or none.
 std::vector<std::string> selectedIds(const std::vector<std::string>& given);
 
+// A warning about what an input file holds: kept in `kept` as "FILE: text" when there is one
+// (a summary then carries it), else printed on the error stream as "nql: warning: FILE: text".
+void warnAboutInput(std::vector<std::string>* kept, const std::string& file,
+                    const std::string& text);
+
 // The document in a file (.json, or .svg where the build reads SVG); throws UsageError naming
-// the file and what is wrong. What an SVG file holds that the document cannot is reported on
-// the error stream, one line per kind.
-doc::Document readDocument(const std::string& path, const ReadOptions& options = {});
+// the file and what is wrong. What an SVG file holds that the document cannot is a warning
+// (warnAboutInput), one per kind.
+doc::Document readDocument(const std::string& path, const ReadOptions& options = {},
+                           std::vector<std::string>* warnings = nullptr);
 
 // The same from a file's bytes, as an upload brings them: `kind` "json" or "svg".
 doc::Document parseDocumentBytes(const std::string& bytes, const std::string& kind);

@@ -1,8 +1,8 @@
 #include "app/gradient_option.h"
 
 #include <filesystem>
-#include <iostream>
 
+#include "app/document_files.h"
 #include "app/plugin_lookup.h"
 #include "host/document/default_document.h"
 #include "host/io/color_list_gradient.h"
@@ -21,12 +21,12 @@ std::string lowerExtension(const std::string& path) {
     return extension;
 }
 
-void report(const std::string& source, const std::vector<std::string>& warnings) {
-    for (const std::string& warning : warnings)
-        std::cerr << "nql: warning: " << source << ": " << warning << "\n";
+void report(const std::string& source, const std::vector<std::string>& found,
+            std::vector<std::string>* warnings) {
+    for (const std::string& warning : found) warnAboutInput(warnings, source, warning);
 }
 
-doc::Gradient gradientOf(const std::string& value) {
+doc::Gradient gradientOf(const std::string& value, std::vector<std::string>* warnings) {
     if (io::looksLikeColorList(value)) {
         auto gradient = io::gradientOfColorList(value);
         if (!gradient) throw UsageError("--gradient: " + gradient.error().message);
@@ -36,14 +36,14 @@ doc::Gradient gradientOf(const std::string& value) {
     if (extension == ".ggr") {
         auto read = io::readGgrFile(value);
         if (!read) throw UsageError(read.error().message);
-        report(value, read->warnings);
+        report(value, read->warnings, warnings);
         return std::move(read.value().gradient);
     }
 #ifdef NQL_HAS_SVG_IMPORT
     if (extension == ".svg") {
         auto read = io::readFirstSvgGradient(value);
         if (!read) throw UsageError(read.error().message);
-        report(value, read->warnings);
+        report(value, read->warnings, warnings);
         return std::move(read.value().gradient);
     }
 #endif
@@ -96,8 +96,9 @@ void addAsFill(doc::Document& document, doc::Gradient gradient, const std::strin
 
 }  // namespace
 
-void applyGradientOption(doc::Document& document, const std::string& value) {
-    addAsFill(document, gradientOf(value), "--gradient " + value);
+void applyGradientOption(doc::Document& document, const std::string& value,
+                         std::vector<std::string>* warnings) {
+    addAsFill(document, gradientOf(value, warnings), "--gradient " + value);
 }
 
 void applyColorList(doc::Document& document, const std::string& colors) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/document/document.h"
 
@@ -9,9 +10,10 @@ namespace nql::app {
 
 // `value` is a GIMP gradient (.ggr), an SVG file (its first gradient, where the build reads
 // SVG) or a list of colours "#rrggbb,#rrggbb[,...]". The current fill keeps its placement when
-// it is a gradient, else takes the built-in document's. Throws UsageError; warnings about what
-// the file holds that the gradient cannot go to the error stream.
-void applyGradientOption(doc::Document& document, const std::string& value);
+// it is a gradient, else takes the built-in document's. Throws UsageError; what the file holds
+// that the gradient cannot is a warning (warnAboutInput, kept in `warnings` when given).
+void applyGradientOption(doc::Document& document, const std::string& value,
+                         std::vector<std::string>* warnings = nullptr);
 
 // The same from a file's bytes (`extension` ".ggr" or ".svg"), as an upload brings them.
 void applyGradientBytes(doc::Document& document, const std::string& bytes,

@@ -65,12 +65,16 @@ std::optional<std::string> nothingToUse(const doc::Document& document,
 }
 
 // The document the run starts from: a clean canvas, the input or the built-in document, with
-// the --gradient source as its current fill.
-doc::Document startingDocument(const RunOptions& options) {
-    if (options.canvas) return cleanCanvas(canvasSizeOf(*options.canvas), options.gradient);
-    doc::Document document = options.input.empty() ? doc::makeDefaultDocument()
-                                                   : readDocument(options.input, options.read);
-    if (!options.gradient.empty()) applyGradientOption(document, options.gradient);
+// the --gradient source as its current fill. Warnings about the files are kept in `warnings`
+// when given.
+doc::Document startingDocument(const RunOptions& options, std::vector<std::string>* warnings) {
+    if (options.canvas) {
+        return cleanCanvas(canvasSizeOf(*options.canvas), options.gradient, warnings);
+    }
+    doc::Document document = options.input.empty()
+                                 ? doc::makeDefaultDocument()
+                                 : readDocument(options.input, options.read, warnings);
+    if (!options.gradient.empty()) applyGradientOption(document, options.gradient, warnings);
     return document;
 }
 
@@ -88,7 +92,10 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     if (options.input.empty() && options.read.selectIds) {
         throw UsageError("--select names elements of an SVG input; give one with --in");
     }
-    doc::Document document = startingDocument(options);
+    // The summary as JSON carries the inputs' warnings with its own; otherwise they are printed
+    // as they come.
+    std::vector<std::string> warnings;
+    doc::Document document = startingDocument(options, options.jsonSummary ? &warnings : nullptr);
     session.openDocument(std::move(document));
     const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     session.random().reseed(seed);
@@ -112,7 +119,7 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     session.setDialogDriver(nullptr);
     // A script that could not be played leaves nothing behind: the dialog was cancelled.
     if (driver.failure()) throw UsageError("dialog: " + *driver.failure());
-    std::vector<std::string> warnings = driver.notes();
+    warnings.insert(warnings.end(), driver.notes().begin(), driver.notes().end());
     const bool failed = reportErrors(session, filter.title);
 
     // The recipe and the parameter file are outputs too, so a failed run leaves them as they were.

@@ -66,7 +66,11 @@ TEST_P(DialogDefaultHandlingFails, EndsTheRunAsAnErrorNotACancel) {
 
 INSTANTIATE_TEST_SUITE_P(BothFilters, DialogDefaultHandlingFails,
                          ::testing::Combine(::testing::Values("weftblend", "rampcraft"),
-                                            ::testing::Values(0, 1)));
+                                            ::testing::Values(0, 1)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) == 0 ? "_EveryCall" : "_FirstCall");
+                         });
 
 // A string look-up failing at start-up: the plug-in asked for is refused with its code (nql
 // then exits 2), the other one started is only warned about.

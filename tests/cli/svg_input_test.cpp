@@ -111,6 +111,25 @@ TEST_F(SvgInput, GradientOptionSetsTheSourceGradientFromEachKindOfSource) {
     }
 }
 
+// What the input holds that the document cannot is said once: on the error stream, or with
+// --json among the summary's warnings (the output is then the summary alone).
+TEST_F(SvgInput, InputWarningsGoWithTheSummary) {
+    const std::string input = svgFixture("gradients.svg");
+    const std::string warning = input + ": spreadMethod \"reflect\" is not kept";
+    const std::string run = "run rampcraft --seed 3 --in " + input + " -o " + file("out.json");
+    const NqlOutcome plain = nql(run);
+    ASSERT_EQ(plain.status, 0) << plain.output;
+    EXPECT_THAT(plain.output, HasSubstr("nql: warning: " + warning));
+
+    const NqlOutcome json = nql(run + " --json");
+    ASSERT_EQ(json.status, 0) << json.output;
+    const nlohmann::json summary = nlohmann::json::parse(json.output, nullptr, false);
+    ASSERT_TRUE(summary.is_object()) << json.output;
+    ASSERT_EQ(summary["warnings"].size(), 1u) << json.output;
+    EXPECT_THAT(summary["warnings"][0].get<std::string>(), ::testing::StartsWith(warning));
+    EXPECT_EQ(summary["outcome"], "done");
+}
+
 TEST_F(SvgInput, BadInputsAreRefusedPlainly) {
     const std::pair<std::string, const char*> cases[] = {
         {"convert " + svgFixture("unbalanced.svg") + " -o " + file("x.json"),
