@@ -149,12 +149,13 @@ const PickButtonRow<PickValue> kPickButtons[8] = {
     {207, {350, 126, 370, 146}, 11, PickValue::fifthOfX},
 };
 
-// "Shuffle" and "Tumble" share id 106; nothing looks either up by id.
+// "Shuffle" and "Tumble" have an id each, so that the host's actions by id press the button
+// they name; "Shuffle" keeps 106, the id the two once shared.
 const PushButtonRow kPushButtons[4] = {
     {kOkItemId, {400, 10, 480, 30}, "OK", onOkButton},
     {kCancelItemId, {400, 40, 480, 60}, "Cancel", nullptr},
     {106, {400, 70, 480, 90}, "Shuffle", onControlChanged},
-    {106, {400, 100, 480, 120}, "Tumble", onTumble},
+    {107, {400, 100, 480, 120}, "Tumble", onTumble},
 };
 
 const FlagRow kCheckBoxes[39] = {

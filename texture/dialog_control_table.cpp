@@ -112,9 +112,9 @@ const FlagRow kCheckBoxes[15] = {
 const PushButtonRow kPushButtons[5] = {
     {kOkItemId, {440, 10, 520, 30}, "OK", onOkButton},
     {kCancelItemId, {440, 40, 520, 60}, "Cancel", nullptr},
-    {kRandomiserButtonId, {440, 70, 520, 90}, "Shuffle", onControlChanged},
-    {kRandomiserButtonId, {440, 100, 520, 120}, "Tumble", onTumble},
-    {kRandomiserButtonId, {440, 130, 520, 150}, "Tweak", onTweak},
+    {kShuffleButtonId, {440, 70, 520, 90}, "Shuffle", onControlChanged},
+    {kTumbleButtonId, {440, 100, 520, 120}, "Tumble", onTumble},
+    {kTweakButtonId, {440, 130, 520, 150}, "Tweak", onTweak},
 };
 
 const PickButtonRow<PickValue> kPickButtons[14] = {

@@ -18,7 +18,11 @@ inline constexpr int32_t kTextureDialogHeight = 320;
 inline constexpr int32_t kPreviewCheckBoxId = 3;
 inline constexpr int32_t kViewZoomSpinEditId = 39;
 inline constexpr int32_t kPresetPopupId = 87;
-inline constexpr int32_t kRandomiserButtonId = 70;  // "Shuffle", "Tumble" and "Tweak" share it
+// "Shuffle", "Tumble" and "Tweak" have an id each, so that the host's actions by id press the
+// button they name; "Shuffle" keeps 70, the id the three once shared.
+inline constexpr int32_t kShuffleButtonId = 70;
+inline constexpr int32_t kTumbleButtonId = 71;
+inline constexpr int32_t kTweakButtonId = 72;
 inline constexpr int32_t kOverlay1PopupId = 89;
 inline constexpr int32_t kOverlay2PopupId = 90;
 inline constexpr int32_t kOverlay1SpinEditIds[] = {40, 41};

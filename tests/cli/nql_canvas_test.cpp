@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -105,7 +106,9 @@ TEST_F(NqlCanvas, ControlsAndPresetsAreNamedAsTheDialogShowsThem) {
         {"--set 'Lines (Gradient 1)=40'", "--set 8=40"},
         {"--set ' origin1 (P) #2 =25'", "--set 14=25"},
         {"--click 'Size page' --set 'Dimensions (p) #2=300'", "--click 127 --set 5=300"},
-        {"--click shuffle", "--click 70"},  // three buttons share id 70: the first
+        {"--click shuffle", "--click 70"},
+        {"--click tumble", "--click 71"},
+        {"--click Tweak", "--click 72"},
         {"--preset ' sharp grid'", "--set 87=3"},
     };
     for (const auto& c : cases) {
@@ -137,6 +140,27 @@ TEST_F(NqlCanvas, ControlsAndPresetsAreNamedAsTheDialogShowsThem) {
     EXPECT_NE(controls.output.find("page \"Stops\" (--click \"Stops page\")"), std::string::npos)
         << controls.output;
     EXPECT_NE(controls.output.find("name \"Presets\""), std::string::npos) << controls.output;
+}
+
+// An id names one item, so an action by the id `nql controls` lists reaches that item; the
+// randomising buttons, which once shared one id, press the same by id as by name.
+TEST_F(NqlCanvas, EveryItemOfBothDialogsHasAnIdOfItsOwn) {
+    for (const char* filter : {"weftblend", "rampcraft"}) {
+        SCOPED_TRACE(filter);
+        const NqlOutcome controls = runNql(std::string("controls ") + filter + " --json");
+        ASSERT_EQ(controls.status, 0) << controls.output;
+        std::map<int, std::string> names;
+        for (const auto& item : nlohmann::json::parse(controls.output)["items"]) {
+            const auto [place, isNew] = names.emplace(item["id"].get<int>(), item.value("name", ""));
+            EXPECT_TRUE(isNew) << "id " << place->first << ": " << place->second << " and "
+                               << item.value("name", "");
+        }
+    }
+    const NqlOutcome named = runNql("run rampcraft --seed 4 --click tumble -o " + file("n.json"));
+    const NqlOutcome numbered = runNql("run rampcraft --seed 4 --click 107 -o " + file("i.json"));
+    ASSERT_EQ(named.status, 0) << named.output;
+    ASSERT_EQ(numbered.status, 0) << numbered.output;
+    EXPECT_TRUE(readFile(file("n.json")) == readFile(file("i.json")));
 }
 
 TEST_F(NqlCanvas, WhatDidNotHappenIsSaid) {

@@ -47,11 +47,11 @@ TEST(EffectsDialogOpening, ShowsPageOneWithTheDefaultsAndPreviewsAtOnce) {
 TEST(EffectsDialogOpening, CreatesTheControlsInTheirOrder) {
     EffectsSession s;
     std::vector<int32_t> ids;
-    std::vector<std::string> shuffleAndTumble;
+    std::vector<std::string> randomisers;
     s.useDialog([&](DialogUser& u) {
         for (const host::DialogItem* item : u.manager.items(u.dialog)) {
             ids.push_back(item->id);
-            if (item->id == 106) shuffleAndTumble.push_back(item->text);
+            if (item->id == 106 || item->id == 107) randomisers.push_back(item->text);
         }
     });
     std::vector<int32_t> expected = idRanges({// spin edits
@@ -82,8 +82,7 @@ TEST(EffectsDialogOpening, CreatesTheControlsInTheirOrder) {
                                               {110, 111},
                                               {200, 207},
                                               {1, 2},
-                                              {106, 106},
-                                              {106, 106},
+                                              {106, 107},
                                               // check boxes
                                               {3, 3},
                                               {66, 66},
@@ -105,7 +104,7 @@ TEST(EffectsDialogOpening, CreatesTheControlsInTheirOrder) {
                                               {180, 183},
                                               {160, 169}});
     EXPECT_EQ(ids, expected);
-    EXPECT_EQ(shuffleAndTumble, (std::vector<std::string>{"Shuffle", "Tumble"}));
+    EXPECT_EQ(randomisers, (std::vector<std::string>{"Shuffle", "Tumble"}));
 }
 
 TEST(EffectsDialogOpening, SpinEditsArePlainNumbersWithTwoDecimalsUnlessTheyCount) {

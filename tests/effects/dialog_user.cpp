@@ -35,7 +35,7 @@ std::set<int32_t> operator+(std::set<int32_t> a, const std::set<int32_t>& b) {
 }
 
 std::set<int32_t> alwaysShown() {
-    return idSet({{1, 3}, {44, 44}, {106, 106}, {112, 113}, {160, 169}});
+    return idSet({{1, 3}, {44, 44}, {106, 107}, {112, 113}, {160, 169}});
 }
 
 }  // namespace nql::testing

@@ -15,7 +15,7 @@ namespace {
 const std::vector<doc::GradientStop> kSource = {grayStop(0, 0.1f), grayStop(100, 0.9f)};
 
 // The right-hand column, the page buttons and their captions: shown on every page.
-const std::vector<int32_t> kAlwaysShown = {39,  87,  1,   2,   70,  70,  70,  3,   125, 126,
+const std::vector<int32_t> kAlwaysShown = {39,  87,  1,   2,   70,  71,  72,  3,   125, 126,
                                            127, 128, 129, 130, 131, 132, 133, 134, 135, 136};
 const std::vector<int32_t> kPageGroups[6] = {
     {8,   11,  12,  13, 14,  19,  20,  18,  55,  99,  101, 103,
@@ -76,7 +76,7 @@ TEST(DialogOpening, MakesEveryControlInItsOrderOfKinds) {
     add(kTextStaticType, {99,  101, 103, 105, 114, 112, 100, 102, 104, 106, 115,
                           113, 107, 108, 109, 110, 111, 116, 117, 119, 95,  118});
     add(kPopupListType, {87, 85, 86, 82, 80, 81, 83, 84, 88, 89, 90});
-    add(kTextPushButtonType, {1, 2, 70, 70, 70});
+    add(kTextPushButtonType, {1, 2, 70, 71, 72});
     add(kTextCheckBoxType, {3, 55, 56, 50, 59, 51, 60, 54, 63, 52, 61, 53, 62, 57, 58});
     add(kPicturePushButtonType,
         {140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153});
