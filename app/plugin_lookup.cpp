@@ -109,7 +109,7 @@ void startPlugins(host::HostSession& session, const std::string& folder, const s
         // The plug-in asked for is not found but refused, with this text (findPlugin).
         if (result != kNoError && !isNamed(session, *plugin, name)) {
             std::cerr << "nql: warning: " << startupFailure(*plugin) << "\n";
-        } else if (result == kNoError && !session.shown().empty()) {
+        } else if (!session.shown().empty()) {
             std::cerr << "nql: warning: " << fileNameOf(*plugin) << " showed at start-up:\n";
         }
         printShown(std::cerr, session.shown());

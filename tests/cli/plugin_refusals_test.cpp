@@ -51,6 +51,31 @@ TEST_F(PluginRefusals, ALibraryForAnotherMachineSaysSo) {
         << run.output;
 }
 
+// A plug-in that fails its start-up (the host refuses a filter without a title) is refused
+// with its code when asked for, exit status 2; beside others it is only warned about.
+TEST_F(PluginRefusals, APluginThatFailsItsStartUpIsRefusedWithItsCode) {
+    const fs::path failing = fs::path(NQL_BUILT_FIXTURE_DIR) / "fixture_no_title.aip";
+    const std::string refusal = "nql: fixture_no_title.aip failed its start-up: ";
+    const NqlOutcome named = nql::testing::runNql("run " + failing.string());
+    EXPECT_EQ(named.status, 2) << named.output;
+    EXPECT_NE(named.output.find(refusal), std::string::npos) << named.output;
+    EXPECT_NE(named.output.find(" (code PARM)\n"), std::string::npos) << named.output;
+
+    fs::copy_file(failing, folder / "fixture_no_title.aip");
+    fs::copy_file(built, folder / "QP27_Weftblend.aip");
+    const std::string plugins = "--plugins " + folder.string();
+    const NqlOutcome byStem = nql::testing::runNql(plugins + " run fixture_no_title");
+    EXPECT_EQ(byStem.status, 2) << byStem.output;
+    EXPECT_NE(byStem.output.find(refusal), std::string::npos) << byStem.output;
+    EXPECT_EQ(byStem.output.find("warning: fixture_no_title.aip"), std::string::npos)
+        << byStem.output;
+    const NqlOutcome other = nql::testing::runNql(plugins + " run weftblend --seed 1");
+    EXPECT_EQ(other.status, 0) << other.output;
+    EXPECT_NE(other.output.find("nql: warning: fixture_no_title.aip failed its start-up: "),
+              std::string::npos)
+        << other.output;
+}
+
 TEST_F(PluginRefusals, TwoCopiesOfOnePluginAreReported) {
     fs::copy_file(built, folder / "QP27_Weftblend.aip");
     fs::copy_file(built, folder / "Weftblend copy.aip");

@@ -73,6 +73,24 @@ TEST(FilterSuiteFailure, EndsStartupWithNoFilterCounted) {
     }
 }
 
+// A string look-up the host fails is no empty list: start-up ends with its code, shown, and
+// registers nothing (the category's look-up is the first call, the title's the second).
+TEST(StringLookUpFailure, EndsStartupWithItsCodeAndNoFilter) {
+    for (const DeliverableCase* deliverable : {&weftblendCase(), &rampcraftCase()}) {
+        for (int nth : {1, 2}) {
+            SCOPED_TRACE(std::string(deliverable->file) + ", call " + std::to_string(nth));
+            PluginHost host;
+            host::PluginRecord& plugin = host.load(pluginPath(deliverable->file));
+            host.session.faults().arm("ADM Basic Suite.getIndexString", kHostFailureCode, nth);
+            EXPECT_EQ(host.session.startup(plugin), kHostFailureCode);
+            EXPECT_TRUE(host.session.filtersOf(plugin.ref).empty());
+            ASSERT_NE(host.globals(), nullptr);
+            EXPECT_EQ(host.globals()->filterCount, 0);
+            EXPECT_EQ(host.takeShown().size(), 1u);  // the error dialog
+        }
+    }
+}
+
 // A failed menu update ends the start-up of both filters: the effects filter at once, without
 // counting the filter it added; the texture filter after counting it.
 TEST(MenuUpdateFailure, EndsStartupWithTheFilterCountedOrNot) {
