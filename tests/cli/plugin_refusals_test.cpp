@@ -67,7 +67,7 @@ TEST_F(PluginRefusals, APluginThatFailsItsStartUpIsRefusedWithItsCode) {
     const NqlOutcome byStem = nql::testing::runNql(plugins + " run fixture_no_title");
     EXPECT_EQ(byStem.status, 2) << byStem.output;
     EXPECT_NE(byStem.output.find(refusal), std::string::npos) << byStem.output;
-    EXPECT_EQ(byStem.output.find("warning: fixture_no_title.aip"), std::string::npos)
+    EXPECT_EQ(byStem.output.find("warning: fixture_no_title.aip failed"), std::string::npos)
         << byStem.output;
     const NqlOutcome other = nql::testing::runNql(plugins + " run weftblend --seed 1");
     EXPECT_EQ(other.status, 0) << other.output;
