@@ -141,7 +141,7 @@ static int runCommand(int argc, char** argv) {
         "run",
         "Use a filter on a document: its dialog is answered with OK (or Cancel), then the "
         "filter runs. Exit status 0 on success, 1 for bad usage or input, 2 when the "
-        "filter reports an error");
+        "filter reports an error or its plug-in failed to start");
     runVerb->add_option("FILTER", pluginName,
                         std::string(kPluginHelp) + " (not needed with --recipe)");
     std::string recipeFile;

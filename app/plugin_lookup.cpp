@@ -106,7 +106,7 @@ void startPlugins(host::HostSession& session, const std::string& folder, const s
     }
     for (host::PluginRecord* plugin : session.plugins()) {
         const NqlResult result = session.startup(*plugin);
-        // The plug-in asked for is not found but refused, with this text (findPlugin).
+        // A failed start-up of the plug-in asked for is no warning: findPlugin refuses it.
         if (result != kNoError && !isNamed(session, *plugin, name)) {
             std::cerr << "nql: warning: " << startupFailure(*plugin) << "\n";
         } else if (!session.shown().empty()) {
