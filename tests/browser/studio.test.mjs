@@ -147,7 +147,7 @@ test('Tumble changes the preview, and Back returns exactly to the picture before
   await page.locator('#dialog-surface button', { hasText: /^Tumble$/ }).click();
   let state = await settled();
   assert.equal(state.history.length, count + 1);
-  assert.deepEqual(state.history.at(-1).action, { click: 'Tumble' });
+  assert.deepEqual(state.history.at(-1).action, { click: 71 }); // Tumble's own id
   assert.notEqual(await documentSvg(), beforeTumble, 'Tumble changed the preview');
 
   await page.locator('#back-button').click();
