@@ -149,8 +149,9 @@ TEST_F(NqlCanvas, EveryItemOfBothDialogsHasAnIdOfItsOwn) {
         SCOPED_TRACE(filter);
         const NqlOutcome controls = runNql(std::string("controls ") + filter + " --json");
         ASSERT_EQ(controls.status, 0) << controls.output;
+        const nlohmann::json listed = nlohmann::json::parse(controls.output);
         std::map<int, std::string> names;
-        for (const auto& item : nlohmann::json::parse(controls.output)["items"]) {
+        for (const auto& item : listed["items"]) {
             const auto [place, isNew] = names.emplace(item["id"].get<int>(), item.value("name", ""));
             EXPECT_TRUE(isNew) << "id " << place->first << ": " << place->second << " and "
                                << item.value("name", "");
