@@ -67,8 +67,8 @@ std::string fileNameOf(const host::PluginRecord& plugin) {
 }
 
 std::string startupFailure(const host::PluginRecord& plugin) {
-    return fileNameOf(plugin) + " failed its start-up: " +
-           failureText(plugin, plugin.startupAnswer);
+    return fileNameOf(plugin) +
+           " failed its start-up: " + failureText(plugin, plugin.startupAnswer);
 }
 
 bool isNamed(host::HostSession& session, const host::PluginRecord& plugin,

@@ -20,8 +20,8 @@ NqlResult registerFilters(HostMessage* message) {
             return lookup;
         }
         if (category[0] == '\0') break;
-        if (NqlResult lookup = sDialogBasic->getIndexString(
-                message->pluginRef, kFilterStringList, 2 * i + 2, title, kTitleBufferSize)) {
+        if (NqlResult lookup = sDialogBasic->getIndexString(message->pluginRef, kFilterStringList,
+                                                            2 * i + 2, title, kTitleBufferSize)) {
             return lookup;
         }
 

@@ -152,7 +152,8 @@ TEST_F(NqlCanvas, EveryItemOfBothDialogsHasAnIdOfItsOwn) {
         const nlohmann::json listed = nlohmann::json::parse(controls.output);
         std::map<int, std::string> names;
         for (const auto& item : listed["items"]) {
-            const auto [place, isNew] = names.emplace(item["id"].get<int>(), item.value("name", ""));
+            const auto [place, isNew] =
+                names.emplace(item["id"].get<int>(), item.value("name", ""));
             EXPECT_TRUE(isNew) << "id " << place->first << ": " << place->second << " and "
                                << item.value("name", "");
         }
