@@ -1,12 +1,11 @@
 // nql batch: variations of one filter call, each its own seed, run by worker processes of nql
-// itself; every variation's SVG, PNG and recipe, a contact sheet and a page of them all.
+// itself; every variation's SVG, PNG and recipe, a contact sheet and a page of them all. The
+// workers draw the sheet's cells too, so all the batch does between them is copy each cell in.
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <thread>
 
 #include "app/batch_page.h"
@@ -64,13 +63,6 @@ std::string lastLine(std::string errors) {
     return line.empty() ? "it ended without a word" : line;
 }
 
-std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return in ? text.str() : "";
-}
-
 class ProgressBar {
   public:
     explicit ProgressBar(size_t total) : total_(total), shown_(isatty(STDERR_FILENO) == 1) {}
@@ -118,6 +110,7 @@ int runBatch(host::HostSession& session, host::PluginRecord& plugin, const Batch
 
     const std::vector<std::string> shared = sharedArguments(options);
     const std::vector<std::string> actions = actionArguments(options.run.actions);
+    render::ContactSheet sheet(options.count);
     std::vector<std::vector<std::string>> workers;
     std::vector<VariationEntry> entries;
     for (size_t i = 0; i < options.count; ++i) {
@@ -130,8 +123,10 @@ int runBatch(host::HostSession& session, host::PluginRecord& plugin, const Batch
         words.insert(words.end(), shared.begin(), shared.end());
         words.insert(words.end(), actions.begin(), actions.end());
         const std::string base = (folder / number).string();
-        words.insert(words.end(), {"--save-recipe", base + ".recipe.json", "-o", base + ".svg",
-                                   "-o", base + ".png"});
+        // Each worker draws its own cell of the sheet, side by side with the others.
+        words.insert(words.end(),
+                     {"--save-recipe", base + ".recipe.json", "-o", base + ".svg", "-o",
+                      base + ".png", "--thumbnail", std::to_string(sheet.side())});
         workers.push_back(words);
 
         std::vector<std::string> remake{"nql", "run", "--recipe", number + ".recipe.json"};
@@ -140,16 +135,15 @@ int runBatch(host::HostSession& session, host::PluginRecord& plugin, const Batch
         entries.push_back({number, seed, shellLine(remake), ""});
     }
 
-    // Each variation's cell is drawn as it ends, while the others still run.
+    // Each variation's cell is placed as it ends, while the others still run.
     ProgressBar progress(options.count);
     progress.update(0);
-    render::ContactSheet sheet(options.count);
     int status = 0;
     const auto ended = [&](size_t i, const WorkerOutcome& outcome, size_t count) {
         VariationEntry& entry = entries[i];
         const std::string caption = entry.number + "  seed " + std::to_string(entry.seed);
         if (outcome.status == 0) {
-            sheet.place(i, fileText(folder / (entry.number + ".png")), caption);
+            sheet.place(i, outcome.output, caption);
         } else {
             entry.failure = lastLine(outcome.errors);
             status = outcome.status == 1 || status == 1 ? 1 : 2;

@@ -32,6 +32,9 @@ struct RunOptions {
     std::optional<std::optional<std::vector<uint8_t>>> startParameters;
     // --save-recipe: where the run's recipe goes, written with its outputs; empty for none.
     std::string recipeOut;
+    // --thumbnail: once the outputs are written, the picture fitted in a square of this side as
+    // a PNG on standard output (the summary then goes to the error stream); 0 for none.
+    int thumbnailSide = 0;
 };
 int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOptions& options);
 

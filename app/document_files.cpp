@@ -181,6 +181,8 @@ io::HtmlOptions pictureFrameOf(const PictureOptions& picture) {
     return options;
 }
 
+}  // namespace
+
 #ifdef NQL_HAS_RENDERING
 render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
     const io::HtmlOptions frame = pictureFrameOf(picture);
@@ -193,8 +195,6 @@ render::RenderOptions renderOptionsOf(const PictureOptions& picture) {
     return options;
 }
 #endif
-
-}  // namespace
 
 std::string outputKinds() {
     std::string kinds;

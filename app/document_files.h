@@ -8,6 +8,9 @@
 
 #include "host/document/document.h"
 #include "host/io/replace_file.h"
+#ifdef NQL_HAS_RENDERING
+#include "host/render/cairo_renderer.h"
+#endif
 
 namespace nql::app {
 
@@ -43,6 +46,11 @@ struct PictureOptions {
     std::string background;  // "#rrggbb", "#rrggbbaa" or a colour name; empty for none
     float margin = 0;        // around the artwork, in artwork units
 };
+
+#ifdef NQL_HAS_RENDERING
+// How PNG and PDF outputs are drawn; throws UsageError for options nql cannot read.
+render::RenderOptions renderOptionsOf(const PictureOptions& picture);
+#endif
 
 // Refuses, before any work is done, an output whose extension nql cannot write, a file named
 // twice and picture options nql cannot read.

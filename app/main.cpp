@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/batch_thumbnail.h"
 #include "app/commands.h"
 #include "app/dialog_actions.h"
 #include "app/gradient_option.h"
@@ -172,6 +173,12 @@ static int runCommand(int argc, char** argv) {
         "Make the current fill, the filter's source gradient: " + app::gradientKinds());
     runVerb->add_option("-o,--out", run.outputs, "Write the result: " + app::outputKinds());
     addPictureOptions(*runVerb, run.picture);
+    runVerb
+        ->add_option("--thumbnail", run.thumbnailSide,
+                     "SIDE: once the outputs are written, also write the PNG picture fitted in "
+                     "SIDE x SIDE pixels on standard output (the summary then goes to the error "
+                     "stream), as nql batch takes it for its contact sheet")
+        ->check(CLI::Range(1, app::maxThumbnailSide));
     auto* seedOption = runVerb->add_option(
         "--seed", seed, "Seed of the random numbers (default: a fresh one, printed)");
     runVerb->add_flag("--cancel", run.cancel, "Leave the filter's dialog with Cancel");

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/batch_thumbnail.h"
 #include "app/clean_canvas.h"
 #include "app/commands.h"
 #include "app/document_files.h"
@@ -9,6 +10,7 @@
 #include "app/plugin_lookup.h"
 #include "app/run_summary.h"
 #include "app/shown_report.h"
+#include "app/standard_output.h"
 #include "host/document/default_document.h"
 #include "host/io/params_file.h"
 #include "host/io/recipe_file.h"
@@ -85,6 +87,14 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     if (!options.recipeOut.empty()) alsoWritten.push_back(options.recipeOut);
     if (!options.paramsFile.empty()) alsoWritten.push_back(options.paramsFile);
     checkOutputs(options.outputs, options.picture, alsoWritten);
+    const bool jsonOnStdout =
+        std::find(options.outputs.begin(), options.outputs.end(), "-") != options.outputs.end();
+    if (options.thumbnailSide > 0 && jsonOnStdout) {
+        throw UsageError("--thumbnail and -o - both write on standard output; give one");
+    }
+#ifndef NQL_HAS_RENDERING
+    if (options.thumbnailSide > 0) throw UsageError("--thumbnail: this build draws no PNG");
+#endif
     const auto filters = session.filtersOf(plugin.ref);
     if (filters.empty()) throw UsageError(plugin.path + ": the plug-in registered no filter");
     host::FilterRecord& filter = *filters.front();
@@ -127,6 +137,10 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     if (!options.recipeOut.empty())
         alongside.push_back({options.recipeOut, io::formatRecipe(recipe)});
     writeDocument(session.document(), options.outputs, options.picture, std::move(alongside));
+    if (options.thumbnailSide > 0) {
+        writeStandardOutput(
+            thumbnailPng(session.document(), options.picture, options.thumbnailSide));
+    }
 
     const DocumentChanges changes = changesBetween(before, snapshotOf(session.document()));
     std::string outcome = "done";
@@ -137,14 +151,13 @@ int runRun(host::HostSession& session, host::PluginRecord& plugin, const RunOpti
     } else if (auto warning = nothingToUse(session.document(), changes, options)) {
         warnings.push_back(*warning);
     }
-    if (options.outputs.empty()) {
+    if (options.outputs.empty() && options.thumbnailSide == 0) {
         warnings.push_back("nothing was written; name outputs with -o (e.g. -o out.png)");
     }
 
-    // With the document on standard output, the summary goes to the error stream.
-    const bool jsonOnStdout =
-        std::find(options.outputs.begin(), options.outputs.end(), "-") != options.outputs.end();
-    std::ostream& summary = jsonOnStdout ? std::cerr : std::cout;
+    // With the document or the thumbnail on standard output, the summary goes to the error
+    // stream.
+    std::ostream& summary = jsonOnStdout || options.thumbnailSide > 0 ? std::cerr : std::cout;
     std::string label = filter.title;
     std::erase(label, '.');
     if (options.jsonSummary) {

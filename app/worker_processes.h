@@ -1,5 +1,5 @@
 // Running copies of a program side by side: one process per argument list, at most `parallel`
-// at once, each with its own error stream collected. Separate processes keep every run's host
+// at once, each with its own output and error streams collected. Separate processes keep every run's host
 // session to itself (a session belongs to its thread and the suites reach one at a time).
 #pragma once
 
@@ -13,6 +13,7 @@ namespace nql::app {
 
 struct WorkerOutcome {
     int status = -1;     // the exit status; -1 when it could not start or did not exit normally
+    std::string output;  // what it wrote to its standard output (the first 64 MiB)
     std::string errors;  // what it wrote to its error stream (the first 64 KiB)
 };
 
@@ -21,7 +22,8 @@ struct WorkerOutcome {
 using WorkerFinished =
     std::function<void(size_t index, const WorkerOutcome& outcome, size_t ended)>;
 
-// Outcomes in the order of the argument lists. Standard output of the workers is dropped.
+// Outcomes in the order of the argument lists. `finished` runs on the calling thread, between
+// starts: what it does holds up the next worker.
 std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
                                       const std::vector<std::vector<std::string>>& argumentLists,
                                       size_t parallel, const WorkerFinished& finished);

@@ -16,22 +16,33 @@ namespace nql::app {
 
 namespace {
 
+constexpr size_t kMaxOutput = 64 * 1024 * 1024;
 constexpr size_t kMaxErrors = 64 * 1024;
 
 struct Running {
     size_t index;
     pid_t pid;
-    int errors;  // the read end of the worker's error stream
+    int output;  // the read ends of the worker's streams, -1 once each has ended
+    int errors;
 };
 
-// Starts the worker with its error stream on a pipe; its read end, or -1 with the reason in
-// `outcome` when it could not start.
+// A pipe whose ends close in the workers started later.
+bool makePipe(int ends[2], WorkerOutcome& outcome) {
+    if (pipe2(ends, O_CLOEXEC) == 0) return true;
+    outcome.errors = std::string("cannot make a pipe: ") + std::strerror(errno);
+    return false;
+}
+
+// Starts the worker with its standard output and error stream on pipes; pid -1, with the
+// reason in `outcome`, when it could not start.
 Running start(const std::filesystem::path& program, const std::vector<std::string>& arguments,
               size_t index, WorkerOutcome& outcome) {
-    int pipe[2];
-    if (pipe2(pipe, O_CLOEXEC) != 0) {
-        outcome.errors = std::string("cannot make a pipe: ") + std::strerror(errno);
-        return {index, -1, -1};
+    int output[2], errors[2];
+    if (!makePipe(output, outcome)) return {index, -1, -1, -1};
+    if (!makePipe(errors, outcome)) {
+        close(output[0]);
+        close(output[1]);
+        return {index, -1, -1, -1};
     }
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -41,18 +52,20 @@ Running start(const std::filesystem::path& program, const std::vector<std::strin
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(pipe[1]);
+    close(output[1]);
+    close(errors[1]);
     if (failed != 0) {
-        close(pipe[0]);
+        close(output[0]);
+        close(errors[0]);
         outcome.errors = "cannot start " + program.string() + ": " + std::strerror(failed);
-        return {index, -1, -1};
+        return {index, -1, -1, -1};
     }
-    return {index, pid, pipe[0]};
+    return {index, pid, output[0], errors[0]};
 }
 
 int exitStatusOf(pid_t pid) {
@@ -61,6 +74,19 @@ int exitStatusOf(pid_t pid) {
         if (errno != EINTR) return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Reads what the stream has into `text`, up to `limit` bytes kept; closes it at its end.
+void readSome(int& stream, std::string& text, size_t limit) {
+    char buffer[65536];
+    const ssize_t got = read(stream, buffer, sizeof buffer);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (got > 0) {
+        text.append(buffer, std::min(static_cast<size_t>(got), limit - std::min(limit, text.size())));
+        return;
+    }
+    close(stream);
+    stream = -1;
 }
 
 }  // namespace
@@ -84,28 +110,31 @@ std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
             running.push_back(worker);
         }
         if (running.empty()) continue;
+        // Each worker's open streams, in its order.
         std::vector<pollfd> watched;
-        for (const Running& worker : running) watched.push_back({worker.errors, POLLIN, 0});
+        for (const Running& worker : running) {
+            for (int stream : {worker.output, worker.errors}) {
+                if (stream >= 0) watched.push_back({stream, POLLIN, 0});
+            }
+        }
         if (poll(watched.data(), watched.size(), -1) < 0) {
             if (errno == EINTR) continue;
             break;
         }
-        for (size_t i = watched.size(); i-- > 0;) {
-            if (watched[i].revents == 0) continue;
+        auto ready = [&](int stream) {
+            const auto it = std::find_if(watched.begin(), watched.end(),
+                                         [&](const pollfd& p) { return p.fd == stream; });
+            return stream >= 0 && it != watched.end() && it->revents != 0;
+        };
+        for (size_t i = running.size(); i-- > 0;) {
             Running& worker = running[i];
-            char buffer[4096];
-            const ssize_t got = read(worker.errors, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) continue;
-            if (got > 0) {
-                std::string& errors = outcomes[worker.index].errors;
-                errors.append(buffer, std::min(static_cast<size_t>(got),
-                                               kMaxErrors - std::min(kMaxErrors, errors.size())));
-                continue;
-            }
-            // The stream has ended: the worker is ending too.
-            close(worker.errors);
+            WorkerOutcome& outcome = outcomes[worker.index];
+            if (ready(worker.output)) readSome(worker.output, outcome.output, kMaxOutput);
+            if (ready(worker.errors)) readSome(worker.errors, outcome.errors, kMaxErrors);
+            if (worker.output >= 0 || worker.errors >= 0) continue;
+            // Both streams have ended: the worker is ending too.
             const size_t index = worker.index;
-            outcomes[index].status = exitStatusOf(worker.pid);
+            outcome.status = exitStatusOf(worker.pid);
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
             ++done;
             finished(index, outcomes[index], done);

@@ -145,7 +145,7 @@ doc::Result<std::string, DrawFailure> drawDocument(const doc::Document& document
     cairo_status_t status = drawn ? cairo_status(cr) : CAIRO_STATUS_NO_MEMORY;
     cairo_destroy(cr);
     if (status == CAIRO_STATUS_SUCCESS && format == Format::png) {
-        if (std::optional<std::string> png = encodePng(surface)) {
+        if (std::optional<std::string> png = encodePng(surface, options.png)) {
             bytes = std::move(*png);
         } else {
             status = CAIRO_STATUS_WRITE_ERROR;

@@ -8,6 +8,7 @@
 
 #include "host/document/document.h"
 #include "host/paint/paint_layers.h"
+#include "host/render/png_encoder.h"
 
 namespace nql::render {
 
@@ -25,6 +26,7 @@ struct RenderOptions {
     // Called after each path is drawn with the paths drawn and their number, for progress on
     // long pictures.
     std::function<void(size_t drawn, size_t total)> progress;
+    PngSettings png;  // how a PNG is compressed
 };
 
 struct DrawFailure {
