@@ -147,7 +147,7 @@ int runBatch(host::HostSession& session, host::PluginRecord& plugin, const Batch
         } else {
             entry.failure = lastLine(outcome.errors);
             status = outcome.status == 1 || status == 1 ? 1 : 2;
-            sheet.place(i, "", caption);
+            sheet.place(i, outcome.output, caption);
         }
         progress.update(count);
     };

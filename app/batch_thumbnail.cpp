@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/plugin_lookup.h"
+#include "host/paint/paint_layers.h"
 
 namespace nql::app {
 
@@ -11,16 +13,18 @@ std::string thumbnailPng(const doc::Document& document, const PictureOptions& pi
 #ifdef NQL_HAS_RENDERING
     const render::RenderOptions full = renderOptionsOf(picture);
     render::RenderOptions small = full;
-    // Without both sides given, the picture has the artwork's proportions: fitting the artwork
-    // in the square draws it smaller.
-    small.width = small.height = side;
-    small.stretch = false;
     if (full.width && full.height) {
         const double scale = std::min(static_cast<double>(side) / *full.width,
                                       static_cast<double>(side) / *full.height);
         small.width = std::max(1, static_cast<int>(std::lround(*full.width * scale)));
         small.height = std::max(1, static_cast<int>(std::lround(*full.height * scale)));
-        small.stretch = full.stretch;
+    } else {
+        // The picture has the artwork's proportions (with its margin): its longer side is the
+        // square's, the renderer gives the other in proportion.
+        const paint::Box box = paint::artworkBox(document);
+        const bool wide = box.width() >= box.height();
+        small.width = wide ? std::optional(side) : std::nullopt;
+        small.height = wide ? std::nullopt : std::optional(side);
     }
     small.png = {.compressionLevel = 0, .filters = SPNG_FILTER_CHOICE_NONE};
     auto bytes = render::drawDocument(document, render::Format::png, small);

@@ -48,6 +48,45 @@ TEST_F(Recipes, IsWrittenWithTheOutputsOrNotAtAll) {
     EXPECT_FALSE(std::filesystem::exists(file("r.json")));
 }
 
+// The width and height a PNG file's header gives.
+std::pair<uint32_t, uint32_t> pngSize(const std::string& png) {
+    auto word = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = at; i < at + 4 && i < png.size(); ++i)
+            value = value << 8 | static_cast<uint8_t>(png[i]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+struct Thumbnails : nql::testing::CommandFolderTest {};
+
+// What a batch draws its contact sheet from: the run's picture, smaller, on standard output.
+TEST_F(Thumbnails, AreTheRunsPictureFittedInTheSquare) {
+    const struct {
+        std::string size;
+        std::pair<uint32_t, uint32_t> expected;
+    } cases[] = {
+        {"", {200, 171}},  // the artwork's 700 x 600
+        {"--size 300x100", {200, 67}},
+        {"--size 100x300", {67, 200}},
+        {"--size x50", {200, 171}},  // enlarged, as the sheet shows a small picture
+    };
+    for (const auto& c : cases) {
+        const NqlOutcome run = runNqlShell("{ " + std::string(NQL_BUILT_BIN) +
+                                           " run weftblend --seed 1 --thumbnail 200 " + c.size +
+                                           " -o " + file("a.svg") + " > " + file("t.png") + "; }");
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("Weftblend, seed 1: "));  // the summary, on stderr
+        const std::string png = fileText(file("t.png"));
+        ASSERT_TRUE(png.starts_with("\x89PNG")) << c.size;
+        EXPECT_EQ(pngSize(png), c.expected) << c.size;
+    }
+    const NqlOutcome both = runNql("run weftblend --thumbnail 200 -o -");
+    EXPECT_EQ(both.status, 1);
+    EXPECT_THAT(both.output, HasSubstr("both write on standard output"));
+}
+
 struct Batch : nql::testing::CommandFolderTest {
     std::vector<std::string> namesIn(const std::string& folder) const {
         std::vector<std::string> names;
