@@ -142,13 +142,12 @@ int runBatch(host::HostSession& session, host::PluginRecord& plugin, const Batch
     const auto ended = [&](size_t i, const WorkerOutcome& outcome, size_t count) {
         VariationEntry& entry = entries[i];
         const std::string caption = entry.number + "  seed " + std::to_string(entry.seed);
-        if (outcome.status == 0) {
-            sheet.place(i, outcome.output, caption);
-        } else {
+        if (outcome.status != 0) {
             entry.failure = lastLine(outcome.errors);
             status = outcome.status == 1 || status == 1 ? 1 : 2;
-            sheet.place(i, outcome.output, caption);
         }
+        // A failed variation's cell says so, whatever its worker wrote.
+        sheet.place(i, outcome.status == 0 ? outcome.output : "", caption);
         progress.update(count);
     };
     runWorkers(*program, workers, jobs, ended);
