@@ -22,8 +22,8 @@ struct WorkerOutcome {
 using WorkerFinished =
     std::function<void(size_t index, const WorkerOutcome& outcome, size_t ended)>;
 
-// Outcomes in the order of the argument lists. `finished` runs on the calling thread, between
-// starts: what it does holds up the next worker.
+// Outcomes in the order of the argument lists. `finished` runs on the calling thread, once the
+// workers that take the ended ones' places have started.
 std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
                                       const std::vector<std::vector<std::string>>& argumentLists,
                                       size_t parallel, const WorkerFinished& finished);

@@ -98,17 +98,20 @@ std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
     std::vector<Running> running;
     size_t next = 0, done = 0;
     parallel = std::max<size_t>(1, parallel);
-    while (done < argumentLists.size()) {
+    auto report = [&](size_t index) { finished(index, outcomes[index], ++done); };
+    auto startMore = [&] {
         while (running.size() < parallel && next < argumentLists.size()) {
             const Running worker = start(program, argumentLists[next], next, outcomes[next]);
             ++next;
             if (worker.pid < 0) {
-                ++done;
-                finished(worker.index, outcomes[worker.index], done);
-                continue;
+                report(worker.index);
+            } else {
+                running.push_back(worker);
             }
-            running.push_back(worker);
         }
+    };
+    while (done < argumentLists.size()) {
+        startMore();
         if (running.empty()) continue;
         // Each worker's open streams, in its order.
         std::vector<pollfd> watched;
@@ -126,6 +129,7 @@ std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
                                          [&](const pollfd& p) { return p.fd == stream; });
             return stream >= 0 && it != watched.end() && it->revents != 0;
         };
+        std::vector<size_t> ended;
         for (size_t i = running.size(); i-- > 0;) {
             Running& worker = running[i];
             WorkerOutcome& outcome = outcomes[worker.index];
@@ -133,12 +137,15 @@ std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
             if (ready(worker.errors)) readSome(worker.errors, outcome.errors, kMaxErrors);
             if (worker.output >= 0 || worker.errors >= 0) continue;
             // Both streams have ended: the worker is ending too.
-            const size_t index = worker.index;
             outcome.status = exitStatusOf(worker.pid);
+            ended.push_back(worker.index);
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
-            ++done;
-            finished(index, outcomes[index], done);
         }
+        // The next workers start before the caller hears of the ended ones, so that what it
+        // does with them keeps no core idle.
+        startMore();
+        std::sort(ended.begin(), ended.end());
+        for (size_t index : ended) report(index);
     }
     return outcomes;
 }
