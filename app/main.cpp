@@ -175,9 +175,10 @@ static int runCommand(int argc, char** argv) {
     addPictureOptions(*runVerb, run.picture);
     runVerb
         ->add_option("--thumbnail", run.thumbnailSide,
-                     "SIDE: once the outputs are written, also write the PNG picture fitted in "
-                     "SIDE x SIDE pixels on standard output (the summary then goes to the error "
-                     "stream), as nql batch takes it for its contact sheet")
+                     "Once the outputs are written, also write the PNG picture fitted in "
+                     "SIDE x SIDE pixels, uncompressed, on standard output (the summary then goes "
+                     "to the error stream), as nql batch takes it for its contact sheet")
+        ->type_name("SIDE")
         ->check(CLI::Range(1, app::maxThumbnailSide));
     auto* seedOption = runVerb->add_option(
         "--seed", seed, "Seed of the random numbers (default: a fresh one, printed)");
