@@ -1,6 +1,7 @@
 // Running copies of a program side by side: one process per argument list, at most `parallel`
-// at once, each with its own output and error streams collected. Separate processes keep every run's host
-// session to itself (a session belongs to its thread and the suites reach one at a time).
+// at once, each with its own output and error streams collected. Separate processes keep every
+// run's host session to itself (a session belongs to its thread and the suites reach one at a
+// time).
 #pragma once
 
 #include <cstddef>

@@ -82,7 +82,8 @@ void readSome(int& stream, std::string& text, size_t limit) {
     const ssize_t got = read(stream, buffer, sizeof buffer);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
     if (got > 0) {
-        text.append(buffer, std::min(static_cast<size_t>(got), limit - std::min(limit, text.size())));
+        text.append(buffer,
+                    std::min(static_cast<size_t>(got), limit - std::min(limit, text.size())));
         return;
     }
     close(stream);

@@ -84,10 +84,10 @@ void batchOf64(benchmark::State& state) {
         ratio = seconds / (64.0 / jobs * single);
     }
     const std::string out = (kFolder / "independent").string();
-    const double independent = secondsOfLine(
-        "seq 1 64 | xargs -P " + std::to_string(jobs) + " -I@ " + builtNql().string() +
-        " run weftblend --seed @ -o " + out + "@.svg -o " + out + "@.png --save-recipe " + out +
-        "@.recipe.json");
+    const double independent =
+        secondsOfLine("seq 1 64 | xargs -P " + std::to_string(jobs) + " -I@ " +
+                      builtNql().string() + " run weftblend --seed @ -o " + out + "@.svg -o " +
+                      out + "@.png --save-recipe " + out + "@.recipe.json");
     state.counters["jobs"] = jobs;
     state.counters["single_ms"] = single * 1000;
     state.counters["ratio"] = ratio;

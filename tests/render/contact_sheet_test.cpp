@@ -137,7 +137,8 @@ TEST(ContactSheet, ALabelStaysInItsCell) {
             inked = inked || rgbAt(image.get(), x, y) != std::array<int, 3>{255, 255, 255};
         }
         for (int x = nextCell - kGap; x < nextCell + kSide; ++x) {
-            ASSERT_EQ(rgbAt(image.get(), x, y), (std::array<int, 3>{255, 255, 255})) << x << "," << y;
+            ASSERT_EQ(rgbAt(image.get(), x, y), (std::array<int, 3>{255, 255, 255}))
+                << x << "," << y;
         }
     }
     EXPECT_TRUE(inked);
@@ -164,8 +165,8 @@ TEST(ContactSheet, OfABatchIsMadeOfTheThumbnailsOfItsVariations) {
             outputOf(nql + " run rampcraft --seed " + std::to_string(seed) + " --thumbnail " +
                      std::to_string(expected.side()) + " 2>/dev/null");
         ASSERT_EQ(cairo_surface_status(decoded(thumbnail).get()), CAIRO_STATUS_SUCCESS) << seed;
-        expected.place(seed - 7, thumbnail, "00" + std::to_string(seed - 6) + "  seed " +
-                                                std::to_string(seed));
+        expected.place(seed - 7, thumbnail,
+                       "00" + std::to_string(seed - 6) + "  seed " + std::to_string(seed));
     }
     std::ifstream in(folder.path() / "b" / "sheet.png", std::ios::binary);
     std::stringstream sheet;
