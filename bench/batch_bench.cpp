@@ -8,7 +8,8 @@
 // batch does more than that per variation, its contact-sheet cell, and then its sheet and page:
 // those are its own cost. Beside it, "independent_ratio" is the same 64 runs started J at a time
 // by xargs, with no batch at all: what the machine's free cores allow; on a machine others are
-// using, the batch's own cost is its distance from that.
+// using, the batch's own cost is its distance from that. NQL_BENCH_NO_LIMITS=1 prints the figures
+// past the limit.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -92,7 +93,7 @@ void batchOf64(benchmark::State& state) {
     state.counters["single_ms"] = single * 1000;
     state.counters["ratio"] = ratio;
     state.counters["independent_ratio"] = independent / (64.0 / jobs * single);
-    if (ratio > 1.5) {
+    if (ratio > 1.5 && std::getenv("NQL_BENCH_NO_LIMITS") == nullptr) {
         state.SkipWithError(("the batch takes " + std::to_string(ratio) + " x (64 / " +
                              std::to_string(jobs) + ") single runs, more than 1.5")
                                 .c_str());
