@@ -55,14 +55,6 @@ std::vector<std::string> sharedArguments(const BatchOptions& options) {
     return words;
 }
 
-// The last line a worker wrote, without the program's own prefix.
-std::string lastLine(std::string errors) {
-    while (!errors.empty() && errors.back() == '\n') errors.pop_back();
-    std::string line = errors.substr(errors.find_last_of('\n') + 1);
-    if (line.starts_with("nql: ")) line.erase(0, 5);
-    return line.empty() ? "it ended without a word" : line;
-}
-
 class ProgressBar {
   public:
     explicit ProgressBar(size_t total) : total_(total), shown_(isatty(STDERR_FILENO) == 1) {}
@@ -143,7 +135,7 @@ int runBatch(host::HostSession& session, host::PluginRecord& plugin, const Batch
         VariationEntry& entry = entries[i];
         const std::string caption = entry.number + "  seed " + std::to_string(entry.seed);
         if (outcome.status != 0) {
-            entry.failure = lastLine(outcome.errors);
+            entry.failure = failureMessage(outcome.errors);
             status = outcome.status == 1 || status == 1 ? 1 : 2;
         }
         // A failed variation's cell says so, whatever its worker wrote.

@@ -1,5 +1,8 @@
 #include "app/batch_page.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "host/io/xml_text.h"
 
 namespace nql::app {
@@ -40,6 +43,23 @@ std::string shellLine(const std::vector<std::string>& words) {
         line += (line.empty() ? "" : " ") + quoted;
     }
     return line;
+}
+
+std::string failureMessage(const std::string& errors) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < errors.size();) {
+        const size_t end = std::min(errors.find('\n', at), errors.size());
+        if (end > at) lines.push_back(errors.substr(at, end - at));
+        at = end + 1;
+    }
+    constexpr std::string_view kPrefix = "nql: ";
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (line->starts_with(kPrefix) && !line->starts_with("nql: warning: ")) {
+            return line->substr(kPrefix.size());
+        }
+    }
+    if (lines.empty()) return "it ended without a word";
+    return lines.back().starts_with(kPrefix) ? lines.back().substr(kPrefix.size()) : lines.back();
 }
 
 std::string formatBatchPage(const std::string& title, const std::vector<VariationEntry>& entries) {

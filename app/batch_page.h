@@ -16,6 +16,11 @@ std::vector<std::string> actionArguments(const std::vector<host::DialogAction>& 
 // Words joined into a line a POSIX shell reads back as the same words.
 std::string shellLine(const std::vector<std::string>& words);
 
+// Why a worker failed, from what it wrote to its error stream: its last message that is no
+// warning (its summary and warnings may follow it), without the program's prefix; else its last
+// line.
+std::string failureMessage(const std::string& errors);
+
 struct VariationEntry {
     std::string number;  // "007"
     uint32_t seed = 0;
