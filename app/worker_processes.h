@@ -14,7 +14,7 @@ namespace nql::app {
 
 struct WorkerOutcome {
     int status = -1;     // the exit status; -1 when it could not start or did not exit normally
-    std::string output;  // what it wrote to its standard output (the first 64 MiB)
+    std::string output;  // what it wrote to its standard output (the first 32 MiB)
     std::string errors;  // what it wrote to its error stream (the first 64 KiB)
 };
 
@@ -23,10 +23,11 @@ struct WorkerOutcome {
 using WorkerFinished =
     std::function<void(size_t index, const WorkerOutcome& outcome, size_t ended)>;
 
-// Outcomes in the order of the argument lists. `finished` runs on the calling thread, once the
-// workers that take the ended ones' places have started.
-std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
-                                      const std::vector<std::vector<std::string>>& argumentLists,
-                                      size_t parallel, const WorkerFinished& finished);
+// Runs every argument list; `finished` hears of each worker as it ends, on the calling thread,
+// once the workers that take the ended ones' places have started. An outcome is kept only until
+// then, so a long batch holds no more than its running workers' output.
+void runWorkers(const std::filesystem::path& program,
+                const std::vector<std::vector<std::string>>& argumentLists, size_t parallel,
+                const WorkerFinished& finished);
 
 }  // namespace nql::app

@@ -16,7 +16,7 @@ namespace nql::app {
 
 namespace {
 
-constexpr size_t kMaxOutput = 64 * 1024 * 1024;
+constexpr size_t kMaxOutput = 32 * 1024 * 1024;  // above the largest thumbnail
 constexpr size_t kMaxErrors = 64 * 1024;
 
 struct Running {
@@ -92,14 +92,17 @@ void readSome(int& stream, std::string& text, size_t limit) {
 
 }  // namespace
 
-std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
-                                      const std::vector<std::vector<std::string>>& argumentLists,
-                                      size_t parallel, const WorkerFinished& finished) {
+void runWorkers(const std::filesystem::path& program,
+                const std::vector<std::vector<std::string>>& argumentLists, size_t parallel,
+                const WorkerFinished& finished) {
     std::vector<WorkerOutcome> outcomes(argumentLists.size());
     std::vector<Running> running;
     size_t next = 0, done = 0;
     parallel = std::max<size_t>(1, parallel);
-    auto report = [&](size_t index) { finished(index, outcomes[index], ++done); };
+    auto report = [&](size_t index) {
+        finished(index, outcomes[index], ++done);
+        outcomes[index] = {};
+    };
     auto startMore = [&] {
         while (running.size() < parallel && next < argumentLists.size()) {
             const Running worker = start(program, argumentLists[next], next, outcomes[next]);
@@ -148,7 +151,6 @@ std::vector<WorkerOutcome> runWorkers(const std::filesystem::path& program,
         std::sort(ended.begin(), ended.end());
         for (size_t index : ended) report(index);
     }
-    return outcomes;
 }
 
 }  // namespace nql::app
