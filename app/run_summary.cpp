@@ -1,6 +1,8 @@
 #include "app/run_summary.h"
 
-#include <sstream>
+#include <charconv>
+#include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "host/paint/paint_layers.h"
@@ -9,59 +11,77 @@ namespace nql::app {
 
 namespace {
 
-void write(std::ostream& out, const doc::Point& p) {
-    out << p.x << ',' << p.y << ';';
-}
+// A path's look as text, numbers as the shortest text that reads back as the same value: equal
+// texts for equal looks, without a stream's cost (the look of a large texture is long).
+class LookText {
+  public:
+    template <class Number>
+    LookText& operator<<(Number value)
+        requires std::is_arithmetic_v<Number>
+    {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        text_.append(text, end);
+        return *this;
+    }
+    LookText& operator<<(bool flag) { return *this << (flag ? '1' : '0'); }
+    LookText& operator<<(char c) {
+        text_ += c;
+        return *this;
+    }
+    LookText& operator<<(std::string_view text) {
+        text_ += text;
+        return *this;
+    }
+    LookText& operator<<(const doc::Point& p) { return *this << p.x << ',' << p.y << ';'; }
+    LookText& operator<<(const doc::Color& color) {
+        std::visit(
+            [&](const auto& c) {
+                using C = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<C, doc::GrayColor>)
+                    *this << "gray " << c.gray;
+                else if constexpr (std::is_same_v<C, doc::RgbColor>)
+                    *this << "rgb " << c.red << ',' << c.green << ',' << c.blue;
+                else if constexpr (std::is_same_v<C, doc::CmykColor>)
+                    *this << "cmyk " << c.cyan << ',' << c.magenta << ',' << c.yellow << ','
+                          << c.black;
+                else if constexpr (std::is_same_v<C, doc::CustomColor>)
+                    *this << "custom " << std::string_view(c.name) << ',' << c.tint;
+                else if constexpr (std::is_same_v<C, doc::NoColor>)
+                    *this << "none";
+                else
+                    *this << "gradient";  // drawn from its placement below
+            },
+            color);
+        return *this << ';';
+    }
 
-void write(std::ostream& out, const doc::Color& color) {
-    std::visit(
-        [&](const auto& c) {
-            using C = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<C, doc::GrayColor>)
-                out << "gray " << c.gray;
-            else if constexpr (std::is_same_v<C, doc::RgbColor>)
-                out << "rgb " << c.red << ',' << c.green << ',' << c.blue;
-            else if constexpr (std::is_same_v<C, doc::CmykColor>)
-                out << "cmyk " << c.cyan << ',' << c.magenta << ',' << c.yellow << ',' << c.black;
-            else if constexpr (std::is_same_v<C, doc::CustomColor>)
-                out << "custom " << c.name << ',' << c.tint;
-            else if constexpr (std::is_same_v<C, doc::NoColor>)
-                out << "none";
-            else
-                out << "gradient";  // drawn from its placement below
-        },
-        color);
-    out << ';';
-}
+    std::string take() { return std::move(text_); }
+
+  private:
+    std::string text_;
+};
 
 // Everything a picture of the path shows, its gradients by content rather than by handle.
 std::string lookOf(const doc::Document& document, const doc::Path& path) {
-    std::ostringstream out;
-    out.precision(9);
+    LookText out;
     out << path.closed << path.hidden << ' ' << path.opacity << ' '
         << static_cast<int>(path.blendMode) << ';';
-    for (const doc::Segment& segment : path.segments) {
-        write(out, segment.p);
-        write(out, segment.in);
-        write(out, segment.out);
-    }
+    for (const doc::Segment& segment : path.segments) out << segment.p << segment.in << segment.out;
     for (const paint::PaintLayer& layer : paint::layersOf(document, path)) {
         out << '|' << layer.stroke << ' ' << layer.strokeWidth << ' '
-            << static_cast<int>(layer.blendMode) << ' ' << layer.opacity << ';';
-        write(out, layer.color);
+            << static_cast<int>(layer.blendMode) << ' ' << layer.opacity << ';' << layer.color;
         if (!layer.gradient || layer.gradient->gradient == nullptr) continue;
         const paint::GradientPlacement& placed = *layer.gradient;
-        out << placed.radial << ';';
-        for (const doc::Point& p : {placed.start, placed.end, placed.center, placed.focal})
-            write(out, p);
-        out << placed.radius << ';';
+        out << placed.radial << ';' << placed.start << placed.end << placed.center
+            << placed.focal << placed.radius << ';';
         for (float m : placed.matrix) out << m << ',';
         for (const doc::GradientStop& stop : placed.gradient->stops) {
-            out << stop.rampPoint << ' ' << stop.midPoint << ' ' << stop.opacity << ' ';
-            write(out, stop.color);
+            out << stop.rampPoint << ' ' << stop.midPoint << ' ' << stop.opacity << ' '
+                << stop.color;
         }
     }
-    return out.str();
+    return out.take();
 }
 
 }  // namespace
