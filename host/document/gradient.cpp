@@ -12,14 +12,28 @@ GradientStop limitedStop(GradientStop stop) {
 }
 
 float opacityAt(const std::vector<GradientStop>& stops, float rampPoint) {
+    // The last stop at or below the ramp point and the first above it.
     const GradientStop* before = nullptr;
     const GradientStop* after = nullptr;
-    for (const GradientStop& stop : stops) {
-        if (stop.rampPoint <= rampPoint && (!before || stop.rampPoint >= before->rampPoint)) {
-            before = &stop;
-        }
-        if (stop.rampPoint > rampPoint && (!after || stop.rampPoint < after->rampPoint)) {
-            after = &stop;
+    auto byRamp = [](const GradientStop& a, const GradientStop& b) {
+        return a.rampPoint < b.rampPoint;
+    };
+    if (std::is_sorted(stops.begin(), stops.end(), byRamp)) {
+        // As the builders insert them: after one cheap pass that checks the order, found by
+        // halving (a builder asks once for each stop it adds to a gradient of hundreds).
+        const auto above =
+            std::upper_bound(stops.begin(), stops.end(), rampPoint,
+                             [](float point, const GradientStop& stop) { return point < stop.rampPoint; });
+        if (above != stops.end()) after = &*above;
+        if (above != stops.begin()) before = &*(above - 1);
+    } else {
+        for (const GradientStop& stop : stops) {
+            if (stop.rampPoint <= rampPoint && (!before || stop.rampPoint >= before->rampPoint)) {
+                before = &stop;
+            }
+            if (stop.rampPoint > rampPoint && (!after || stop.rampPoint < after->rampPoint)) {
+                after = &stop;
+            }
         }
     }
     if (!before) return after ? after->opacity : 1;

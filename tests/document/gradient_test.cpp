@@ -127,16 +127,28 @@ struct OpacityCase {
     float opacity;
 };
 
-// Stops 20 (opacity 0, midpoint 25), 60 (1) and 100 (0.5), listed out of ramp order: the
-// opacity drawn is mixed half way at the midpoint, and the end stops' hold beyond them.
+// Stops 20 (opacity 0, midpoint 25), 60 (1) and 100 (0.5), listed out of ramp order and in it:
+// the opacity drawn is mixed half way at the midpoint, and the end stops' hold beyond them.
 TEST(OpacityAtTest, IsTheOpacityDrawnAtTheRampPoint) {
-    const std::vector<GradientStop> stops{
+    const std::vector<GradientStop> unordered{
         {60, 50, GrayColor{0}, 1}, {20, 25, GrayColor{0}, 0}, {100, 50, GrayColor{0}, 0.5f}};
+    const std::vector<GradientStop> ordered{unordered[1], unordered[0], unordered[2]};
     const OpacityCase cases[] = {{0, 0},      {20, 0}, {30, 0.5f},  {25, 0.25f},
                                  {45, 0.75f}, {60, 1}, {80, 0.75f}, {100, 0.5f}};
-    for (const OpacityCase& c : cases) {
-        EXPECT_NEAR(opacityAt(stops, c.rampPoint), c.opacity, 1e-6) << "at " << c.rampPoint;
+    for (const auto& stops : {unordered, ordered}) {
+        for (const OpacityCase& c : cases) {
+            EXPECT_NEAR(opacityAt(stops, c.rampPoint), c.opacity, 1e-6) << "at " << c.rampPoint;
+        }
     }
+}
+
+// Of two stops at one ramp point, the later one in the list holds from there on.
+TEST(OpacityAtTest, TheLaterOfTwoStopsAtOnePointHolds) {
+    const std::vector<GradientStop> stops{
+        {0, 50, GrayColor{0}, 0.2f}, {50, 50, GrayColor{0}, 0.4f}, {50, 50, GrayColor{0}, 0.8f}};
+    EXPECT_NEAR(opacityAt(stops, 50), 0.8f, 1e-6);
+    EXPECT_NEAR(opacityAt(stops, 75), 0.8f, 1e-6);
+    EXPECT_NEAR(opacityAt(stops, 25), 0.3f, 1e-6);
 }
 
 TEST_F(StopTest, TypeCanBeSetToRadialAndBack) {
