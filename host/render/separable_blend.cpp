@@ -71,6 +71,32 @@ constexpr bool alphaByTheSameFormula() {
            mode == BlendMode::darken || mode == BlendMode::lighten;
 }
 
+// blendTerm for those modes in 16-bit arithmetic, which fits twice as many lanes in a vector.
+// Every result, s (1 - da) + d (1 - sa) + sa da B, is at most 255 * 255: sums, differences and
+// products taken modulo 2^16 give it exactly; only the comparisons need exact operands, and
+// theirs are at most 255 * 255 too.
+template <BlendMode mode>
+[[gnu::always_inline]] inline uint16_t blendTerm16(uint16_t s, uint16_t d, uint16_t sa,
+                                                   uint16_t da) {
+    auto u16 = [](int value) { return static_cast<uint16_t>(value); };
+    if constexpr (mode == BlendMode::normal) {
+        return u16(s * da);
+    } else if constexpr (mode == BlendMode::multiply) {
+        return u16(s * d);
+    } else if constexpr (mode == BlendMode::screen) {
+        return u16(u16(s * da) + u16(d * sa) - u16(s * d));
+    } else if constexpr (mode == BlendMode::overlay) {
+        return 2 * d <= da ? u16(2 * u16(s * d)) : u16(u16(sa * da) - u16(2 * u16((da - d) * (sa - s))));
+    } else if constexpr (mode == BlendMode::hardLight) {
+        return 2 * s <= sa ? u16(2 * u16(s * d)) : u16(u16(sa * da) - u16(2 * u16((da - d) * (sa - s))));
+    } else if constexpr (mode == BlendMode::darken) {
+        return std::min(u16(s * da), u16(d * sa));
+    } else {
+        static_assert(mode == BlendMode::lighten);
+        return std::max(u16(s * da), u16(d * sa));
+    }
+}
+
 // Inlined into each build of blendRow below.
 template <BlendMode mode>
 [[gnu::always_inline]] inline void blendRowIn(const uint32_t* src, uint32_t* dst, int count) {
@@ -80,11 +106,12 @@ template <BlendMode mode>
         auto* d8 = reinterpret_cast<uint8_t*>(dst);
         constexpr int kAlpha = std::endian::native == std::endian::little ? 3 : 0;
         for (int i = 0; i < count; ++i) {
-            const int32_t sa = s8[4 * i + kAlpha], da = d8[4 * i + kAlpha];
+            const uint16_t sa = s8[4 * i + kAlpha], da = d8[4 * i + kAlpha];
             for (int c = 0; c < 4; ++c) {
-                const int32_t s = s8[4 * i + c], d = d8[4 * i + c];
-                const int32_t sum = s * (255 - da) + d * (255 - sa) + blendTerm<mode>(s, d, sa, da);
-                d8[4 * i + c] = static_cast<uint8_t>(div255(static_cast<uint32_t>(sum)));
+                const uint16_t s = s8[4 * i + c], d = d8[4 * i + c];
+                const auto sum = static_cast<uint16_t>(s * (255 - da) + d * (255 - sa) +
+                                                       blendTerm16<mode>(s, d, sa, da) + 128);
+                d8[4 * i + c] = static_cast<uint8_t>((sum + (sum >> 8)) >> 8);
             }
         }
         return;
