@@ -66,6 +66,16 @@ std::optional<Affine> inverse(const Affine& m) {
 }  // namespace
 
 std::optional<LayerShader> LayerShader::of(const paint::PaintLayer& layer, const Affine& toDevice) {
+    std::optional<LayerShader> shader = shaderOf(layer, toDevice);
+    if (shader) {
+        shader->opaque_ = std::all_of(shader->ramp_.begin(), shader->ramp_.end(),
+                                      [](uint32_t color) { return color >> 24 == 255; });
+    }
+    return shader;
+}
+
+std::optional<LayerShader> LayerShader::shaderOf(const paint::PaintLayer& layer,
+                                                 const Affine& toDevice) {
     LayerShader shader;
     if (!layer.gradient) {
         shader.ramp_ = {premultiplied(paint::toSrgb(layer.color))};

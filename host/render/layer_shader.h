@@ -27,6 +27,8 @@ class LayerShader {
     void shadeRow(int x, int y, int count, uint32_t* out) const;
     // Whether every row is the same (a solid colour, or a gradient that runs across the rows).
     bool rowsRepeat() const;
+    // Whether every colour it gives is opaque.
+    bool opaque() const { return opaque_; }
 
   private:
     enum class Kind { solid, linear, radial };
@@ -38,7 +40,10 @@ class LayerShader {
     // offset from it, and the quadratic's leading coefficient (below 0).
     double startX_ = 0, startY_ = 0, axisX_ = 0, axisY_ = 0;
     double a_ = -1;
+    bool opaque_ = false;
 
+    static std::optional<LayerShader> shaderOf(const paint::PaintLayer& layer,
+                                               const Affine& toDevice);
     uint32_t at(double t) const;
 };
 

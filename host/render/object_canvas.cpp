@@ -64,6 +64,101 @@ uint32_t scaled(uint32_t pixel, uint32_t weight) {
            ((ag + (ag >> 8 & 0x00ff00ff)) & 0xff00ff00);
 }
 
+// Pixels [from, to) of a row.
+struct Span {
+    int from = 0, to = 0;
+};
+
+// A coverage mask (0..255 a pixel) and, in each row, the longest run of pixels covered whole.
+struct Coverage {
+    Surface mask;
+    std::vector<Span> whole;
+};
+
+// One layer's pixels row by row, at its opacity and as much as its outline covers each: from its
+// shader, or from the image cairo drew it into.
+class LayerRows {
+  public:
+    LayerRows(std::optional<LayerShader> shader, Surface drawn, const Coverage& coverage,
+              uint32_t weight, int width)
+        : shader_(std::move(shader)), drawn_(std::move(drawn)), coverage_(coverage),
+          weight_(weight), width_(width) {
+        if (shader_ && shader_->rowsRepeat()) {
+            repeated_.resize(static_cast<size_t>(width));
+            shader_->shadeRow(0, 0, width, repeated_.data());
+            repeatedAtWeight_ = repeated_;
+            if (weight != 255) {
+                for (uint32_t& pixel : repeatedAtWeight_) pixel = scaled(pixel, weight);
+            }
+        }
+    }
+
+    // The pixels of row y that are opaque: in normal mode, painting them is a copy.
+    Span opaqueSpan(int y) const {
+        return shader_ && shader_->opaque() && weight_ == 255 ? coverage_.whole[y] : Span{};
+    }
+
+    // Row y's pixels: in `buffer` (width pixels) or in the layer's own row.
+    const uint32_t* row(int y, uint32_t* buffer) const {
+        if (drawn_) {  // cairo drew it through the outline already
+            const uint32_t* from = rowOf(drawn_.get(), y);
+            if (weight_ == 255) return from;
+            for (int x = 0; x < width_; ++x) buffer[x] = scaled(from[x], weight_);
+            return buffer;
+        }
+        // Where the outline covers a pixel whole, it is scaled by the opacity alone; elsewhere
+        // by both at once.
+        const Span whole = coverage_.whole[y];
+        if (!repeated_.empty()) {
+            if (whole.from == 0 && whole.to == width_) return repeatedAtWeight_.data();
+            std::copy(repeated_.begin(), repeated_.end(), buffer);
+            std::copy(repeatedAtWeight_.begin() + whole.from, repeatedAtWeight_.begin() + whole.to,
+                      buffer + whole.from);
+        } else {
+            shader_->shadeRow(0, y, width_, buffer);
+            if (weight_ != 255) {
+                for (int x = whole.from; x < whole.to; ++x) buffer[x] = scaled(buffer[x], weight_);
+            }
+        }
+        const unsigned char* cover = cairo_image_surface_get_data(coverage_.mask.get()) +
+                                     static_cast<ptrdiff_t>(y) *
+                                         cairo_image_surface_get_stride(coverage_.mask.get());
+        auto byCoverage = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                const uint32_t covered = (cover[x] * weight_ * 257 + 32768) >> 16;
+                if (covered != 255) buffer[x] = scaled(buffer[x], covered);
+            }
+        };
+        byCoverage(0, whole.from);
+        byCoverage(whole.to, width_);
+        return buffer;
+    }
+
+  private:
+    std::optional<LayerShader> shader_;
+    Surface drawn_;
+    const Coverage& coverage_;
+    uint32_t weight_;
+    int width_;
+    // Every row's pixels where the shader's rows repeat, as shaded and at the layer's opacity.
+    std::vector<uint32_t> repeated_, repeatedAtWeight_;
+};
+
+// The longest run of 255 in a row of coverage.
+Span longestWholeRun(const unsigned char* cover, int width) {
+    Span longest;
+    for (int x = 0; x < width;) {
+        if (cover[x] != 255) {
+            ++x;
+            continue;
+        }
+        const int from = x;
+        while (x < width && cover[x] == 255) ++x;
+        if (x - from > longest.to - longest.from) longest = {from, x};
+    }
+    return longest;
+}
+
 class Canvas {
   public:
     Canvas(cairo_t* cr, const doc::Path& path, const PixelBox& box)
@@ -76,65 +171,36 @@ class Canvas {
     // Whether an image could not be made (cairo gives an image without pixels then).
     bool failed() const { return failed_; }
 
-    void paint(const PaintLayer& layer) {
-        if (failed_) return;
-        const float opacity = std::clamp(layer.opacity, 0.0f, 1.0f);
-        const auto weight = static_cast<uint32_t>(std::lround(opacity * 255));
-        if (weight == 0) return;
-        const Affine toDevice{toCanvas_.xx, toCanvas_.yx, toCanvas_.xy,
-                              toCanvas_.yy, toCanvas_.x0, toCanvas_.y0};
-        const std::optional<LayerShader> shader = LayerShader::of(layer, toDevice);
-        Surface drawn(nullptr, cairo_surface_destroy);
-        if (!shader) {
-            drawn = drawnByCairo(layer);
-            if (!drawn || !usable(drawn.get())) return;
-        }
-        const bool separable = isSeparable(layer.blendMode);
-        Surface mixed = separable ? Surface(nullptr, cairo_surface_destroy)
-                                  : imageOf(CAIRO_FORMAT_ARGB32, box_);
-        cairo_surface_t* coverage = coverageOf(layer);
-        if (!usable(image_.get()) || !usable(coverage) || (mixed && !usable(mixed.get()))) return;
-        const unsigned char* coverageData = cairo_image_surface_get_data(coverage);
-        const int coverageStride = cairo_image_surface_get_stride(coverage);
-        std::vector<uint32_t> row(static_cast<size_t>(box_.width)), repeated;
-        if (shader && shader->rowsRepeat()) {
-            repeated.resize(row.size());
-            shader->shadeRow(0, 0, box_.width, repeated.data());
-        }
-        cairo_surface_flush(image_.get());
-        if (mixed) cairo_surface_flush(mixed.get());
-        for (int y = 0; y < box_.height; ++y) {
-            if (shader) {
-                if (repeated.empty()) {
-                    shader->shadeRow(0, y, box_.width, row.data());
-                } else {
-                    std::copy(repeated.begin(), repeated.end(), row.begin());
-                }
-                const unsigned char* cover =
-                    coverageData + static_cast<ptrdiff_t>(y) * coverageStride;
-                for (int x = 0; x < box_.width; ++x) {
-                    const uint32_t covered = (cover[x] * weight * 257 + 32768) >> 16;
-                    if (covered != 255) row[x] = scaled(row[x], covered);
-                }
-            } else {
-                const uint32_t* from = rowOf(drawn.get(), y);
-                for (int x = 0; x < box_.width; ++x)
-                    row[x] = weight == 255 ? from[x] : scaled(from[x], weight);
+    // Consecutive layers that our own loop blends go through the canvas together a row at a
+    // time, so each row of the canvas stays in the processor's cache for all of them.
+    void paint(const std::vector<PaintLayer>& layers) {
+        std::vector<std::pair<doc::BlendMode, LayerRows>> run;
+        for (const PaintLayer& layer : layers) {
+            if (failed_) return;
+            const float opacity = std::clamp(layer.opacity, 0.0f, 1.0f);
+            const auto weight = static_cast<uint32_t>(std::lround(opacity * 255));
+            if (weight == 0) continue;
+            const Affine toDevice{toCanvas_.xx, toCanvas_.yx, toCanvas_.xy,
+                                  toCanvas_.yy, toCanvas_.x0, toCanvas_.y0};
+            std::optional<LayerShader> shader = LayerShader::of(layer, toDevice);
+            Surface drawn(nullptr, cairo_surface_destroy);
+            if (!shader) {
+                drawn = drawnByCairo(layer);
+                if (!drawn || !usable(drawn.get())) continue;
             }
-            if (separable) {
-                blendRow(layer.blendMode, row.data(), rowOf(image_.get(), y), box_.width);
+            const bool drawnByCairo = drawn != nullptr;
+            const Coverage* coverage = coverageOf(layer);
+            if (!coverage) return;
+            LayerRows rows(std::move(shader), std::move(drawn), *coverage, weight, box_.width);
+            if (isSeparable(layer.blendMode)) {
+                run.emplace_back(layer.blendMode, std::move(rows));
+                if (drawnByCairo) blend(run);  // its image goes before the next one is drawn
             } else {
-                std::copy(row.begin(), row.end(), rowOf(mixed.get(), y));
+                blend(run);
+                composite(layer.blendMode, rows);
             }
         }
-        cairo_surface_mark_dirty(image_.get());
-        if (mixed) {
-            cairo_surface_mark_dirty(mixed.get());
-            Context onto(cairo_create(image_.get()), cairo_destroy);
-            cairo_set_source_surface(onto.get(), mixed.get(), 0, 0);
-            cairo_set_operator(onto.get(), operatorOf(layer.blendMode));
-            cairo_paint(onto.get());
-        }
+        blend(run);
     }
 
     // The canvas as cr's source, placed on the device pixels it was drawn for.
@@ -159,6 +225,43 @@ class Canvas {
         return !failed_;
     }
 
+    // The run's layers blended onto the canvas, a row at a time; the run is emptied.
+    void blend(std::vector<std::pair<doc::BlendMode, LayerRows>>& run) {
+        if (run.empty() || !usable(image_.get())) return;
+        std::vector<uint32_t> buffer(static_cast<size_t>(box_.width));
+        cairo_surface_flush(image_.get());
+        for (int y = 0; y < box_.height; ++y) {
+            uint32_t* onto = rowOf(image_.get(), y);
+            for (const auto& [mode, rows] : run) {
+                const uint32_t* row = rows.row(y, buffer.data());
+                const Span opaque =
+                    mode == doc::BlendMode::normal ? rows.opaqueSpan(y) : Span{0, 0};
+                std::copy(row + opaque.from, row + opaque.to, onto + opaque.from);
+                blendRow(mode, row, onto, opaque.from);
+                blendRow(mode, row + opaque.to, onto + opaque.to, box_.width - opaque.to);
+            }
+        }
+        cairo_surface_mark_dirty(image_.get());
+        run.clear();
+    }
+
+    // A layer of a mode that mixes channels, composited by cairo's operator.
+    void composite(doc::BlendMode mode, const LayerRows& rows) {
+        Surface mixed = imageOf(CAIRO_FORMAT_ARGB32, box_);
+        if (!usable(image_.get()) || !usable(mixed.get())) return;
+        cairo_surface_flush(mixed.get());
+        for (int y = 0; y < box_.height; ++y) {
+            uint32_t* into = rowOf(mixed.get(), y);
+            const uint32_t* row = rows.row(y, into);
+            if (row != into) std::copy(row, row + box_.width, into);
+        }
+        cairo_surface_mark_dirty(mixed.get());
+        Context onto(cairo_create(image_.get()), cairo_destroy);
+        cairo_set_source_surface(onto.get(), mixed.get(), 0, 0);
+        cairo_set_operator(onto.get(), operatorOf(mode));
+        cairo_paint(onto.get());
+    }
+
     Context contextOn(cairo_surface_t* image) const {
         Context cr(cairo_create(image), cairo_destroy);
         cairo_set_matrix(cr.get(), &toCanvas_);
@@ -166,20 +269,26 @@ class Canvas {
         return cr;
     }
 
-    // How much of each pixel the layer's outline covers (0..255): one mask for the fills, one
-    // per stroke width.
-    cairo_surface_t* coverageOf(const PaintLayer& layer) {
+    // How much of each pixel the layer's outline covers: one mask for the fills, one per stroke
+    // width. Null when its image could not be made.
+    const Coverage* coverageOf(const PaintLayer& layer) {
         const float key = layer.stroke ? layer.strokeWidth : -1;
         auto found = coverage_.find(key);
-        if (found != coverage_.end()) return found->second.get();
+        if (found != coverage_.end()) return &found->second;
         Surface mask = imageOf(CAIRO_FORMAT_A8, box_);
+        if (!usable(mask.get())) return nullptr;
         {
             Context cr = contextOn(mask.get());
             cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
             paintOutline(cr.get(), layer);
         }
         cairo_surface_flush(mask.get());
-        return coverage_.emplace(key, std::move(mask)).first->second.get();
+        std::vector<Span> whole(static_cast<size_t>(box_.height));
+        const unsigned char* data = cairo_image_surface_get_data(mask.get());
+        const int stride = cairo_image_surface_get_stride(mask.get());
+        for (int y = 0; y < box_.height; ++y)
+            whole[y] = longestWholeRun(data + static_cast<ptrdiff_t>(y) * stride, box_.width);
+        return &coverage_.emplace(key, Coverage{std::move(mask), std::move(whole)}).first->second;
     }
 
     // The layer drawn by cairo alone, for paints the shader leaves to it; null when it paints
@@ -202,7 +311,7 @@ class Canvas {
     PixelBox box_;
     Surface image_;
     cairo_matrix_t toCanvas_;
-    std::map<float, Surface> coverage_;
+    std::map<float, Coverage> coverage_;
     bool failed_ = false;
 };
 
@@ -213,7 +322,7 @@ ObjectCanvas::Result ObjectCanvas::draw(cairo_t* cr, const doc::Path& path,
     const PixelBox box = clipPixels(cr);
     if (box.width <= 0 || box.height <= 0) return Result::outsideClip;
     Canvas canvas(cr, path, box);
-    for (const PaintLayer& layer : layers) canvas.paint(layer);
+    canvas.paint(layers);
     if (canvas.failed()) return Result::outOfMemory;
     canvas.setAsSource();
     return Result::drawn;
