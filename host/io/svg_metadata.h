@@ -7,6 +7,9 @@
 //   <metadata id="nql-document"><nql:document xmlns:nql="urn:nql:document"
 //     digest="sha256:HEX">JSON, escaped as XML text</nql:document></metadata>
 //
+// The JSON is the document file's without the whitespace that lays it out (half the bytes for a
+// document of many stops); a reader takes either.
+//
 // The digest is SHA-256 of the file's bytes without this element (and the line end after it):
 // a file that any program rewrote, even without a visible change, no longer matches, and is read
 // as drawn.

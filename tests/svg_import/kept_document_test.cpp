@@ -6,6 +6,7 @@
 #include "host/document/default_document.h"
 #include "host/io/svg_export.h"
 #include "host/io/svg_metadata.h"
+#include "host/io/xml_text.h"
 #include "tests/support/box_path.h"
 #include "tests/svg_import/import_fixture.h"
 
@@ -37,7 +38,8 @@ doc::Document richDocument() {
     styled.artStyle = styleHandle;
     const doc::ArtHandle art = *document.addPath(styled);
     (void)document.newSymbol(art);
-    (void)document.insertSwatch({"Ink", doc::CustomColor{"Spot ink", 0.4f}}, 1);
+    // A name of the characters that JSON and XML escape, and blanks within it.
+    (void)document.insertSwatch({"Ink \"A\" & <wash> \\ 'B'", doc::CustomColor{"Spot ink", 0.4f}}, 1);
     doc::Path hidden = nql::testing::filledBox(500, 0, 600, 50, doc::GrayColor{0.5f});
     hidden.hidden = true;
     (void)document.addPath(hidden);
@@ -62,6 +64,21 @@ TEST(KeptDocumentTest, AnUnchangedDrawingGivesBackTheDocumentByteForByte) {
     EXPECT_EQ(json(read->document), json(original));
     // The kept document is written again as it came.
     EXPECT_EQ(formatSvg(read->document), svg);
+}
+
+// Files written before the kept JSON lost its layout whitespace read back the same.
+TEST(KeptDocumentTest, AKeptDocumentLaidOutAsTheDocumentFileReadsBack) {
+    const doc::Document original = richDocument();
+    std::string svg = formatSvg(original);
+    const size_t from = svg.find('>', svg.find("<nql:document")) + 1;
+    const size_t to = svg.find("</nql:document>");
+    ASSERT_LT(from, to);
+    EXPECT_EQ(svg.substr(from, to - from).find('\n'), std::string::npos);
+    svg.replace(from, to - from, xmlEscaped(json(original), false));
+    auto read = parseSvgDocument(svg, "laid-out.svg");
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_THAT(read->warnings, IsEmpty());
+    EXPECT_EQ(json(read->document), json(original));
 }
 
 TEST(KeptDocumentTest, AnEditedDrawingIsReadAsDrawnWithOneWarning) {
@@ -96,7 +113,7 @@ TEST(KeptDocumentTest, AnEditedDrawingIsReadAsDrawnWithOneWarning) {
 
 TEST(KeptDocumentTest, AKeptDocumentThatCannotBeReadIsReadAsDrawn) {
     std::string svg = formatSvg(richDocument());
-    const size_t at = svg.find("\"format\": \"nql-document\"");
+    const size_t at = svg.find("\"format\":\"nql-document\"");
     ASSERT_NE(at, std::string::npos);
     svg.replace(at, 8, "\"formal\"");  // the metadata is outside the digest
     auto read = parseSvgDocument(svg, "damaged.svg");
