@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <unordered_map>
 
 #include "host/io/replace_file.h"
@@ -17,20 +16,34 @@ namespace {
 
 using paint::PaintLayer;
 
-// The shortest text that reads back as the same float.
-std::string num(double value) {
+// Appends the shortest text that reads back as the same float.
+void appendNum(std::string& out, double value) {
     if (!std::isfinite(value)) value = 0;
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, static_cast<float>(value));
-    return std::string(text, result.ptr);
+    out.append(text, result.ptr);
+}
+
+std::string num(double value) {
+    std::string text;
+    appendNum(text, value);
+    return text;
+}
+
+// Appends "#rrggbb".
+void appendHexColor(std::string& out, const paint::Rgba& color) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    out += '#';
+    for (double v : {color.r, color.g, color.b}) {
+        const auto byte = static_cast<unsigned>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+        out += kDigits[byte >> 4];
+        out += kDigits[byte & 15];
+    }
 }
 
 std::string hexColor(const paint::Rgba& color) {
-    char text[8];
-    auto byte = [](double v) {
-        return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
-    };
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b));
+    std::string text;
+    appendHexColor(text, color);
     return text;
 }
 
@@ -69,10 +82,16 @@ class SvgWriter {
         svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(std::ceil(width)) +
                "\" height=\"" + num(std::ceil(height)) + "\" viewBox=\"0 0 " +
                num(std::ceil(width)) + " " + num(std::ceil(height)) + "\">\n";
-        if (!defs_.empty()) svg += "<defs>\n" + defs_ + "</defs>\n";
+        if (!defs_.empty()) {
+            svg += "<defs>\n";
+            svg += defs_;
+            svg += "</defs>\n";
+        }
         // Artwork y grows upwards; the picture's downwards.
         svg += "<g transform=\"matrix(1 0 0 -1 " + num(options_.margin - box.left) + " " +
-               num(options_.margin + box.top) + ")\">\n" + body + "</g>\n</svg>\n";
+               num(options_.margin + box.top) + ")\">\n";
+        svg += body;
+        svg += "</g>\n</svg>\n";
         return svg;
     }
 
@@ -158,9 +177,16 @@ class SvgWriter {
         }
         element += ">\n";
         for (const paint::ColorStop& stop : paint::renderStops(*placement.gradient)) {
-            element += "<stop offset=\"" + num(stop.offset) + "\" stop-color=\"" +
-                       hexColor(stop.color) + "\"";
-            if (stop.color.a < 1) element += " stop-opacity=\"" + num(stop.color.a) + "\"";
+            element += "<stop offset=\"";
+            appendNum(element, stop.offset);
+            element += "\" stop-color=\"";
+            appendHexColor(element, stop.color);
+            element += '"';
+            if (stop.color.a < 1) {
+                element += " stop-opacity=\"";
+                appendNum(element, stop.color.a);
+                element += '"';
+            }
             element += "/>\n";
         }
         element += placement.radial ? "</radialGradient>\n" : "</linearGradient>\n";
