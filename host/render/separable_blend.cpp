@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace nql::render {
 
 namespace {
@@ -137,13 +141,103 @@ template <BlendMode mode>
     }
 }
 
-}  // namespace
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define NQL_BLEND_AVX2 1
+
+// The same 16-bit formulas with AVX2, sixteen lanes (four pixels) to a vector, for the modes
+// whose alpha takes the channels' formula. Little-endian: alpha is each pixel's fourth byte.
+namespace avx2 {
+
+template <BlendMode mode>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i blendTerm(__m256i s, __m256i d,
+                                                                     __m256i sa, __m256i da) {
+    if constexpr (mode == BlendMode::normal) {
+        return _mm256_mullo_epi16(s, da);
+    } else if constexpr (mode == BlendMode::multiply) {
+        return _mm256_mullo_epi16(s, d);
+    } else if constexpr (mode == BlendMode::screen) {
+        return _mm256_sub_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, da), _mm256_mullo_epi16(d, sa)),
+                                _mm256_mullo_epi16(s, d));
+    } else if constexpr (mode == BlendMode::overlay || mode == BlendMode::hardLight) {
+        // 2 s d where 2 d <= da (overlay) or 2 s <= sa (hard light); else
+        // sa da - 2 (da - d) (sa - s). The operands compared are at most 510.
+        const __m256i upper = mode == BlendMode::overlay
+                                  ? _mm256_cmpgt_epi16(_mm256_add_epi16(d, d), da)
+                                  : _mm256_cmpgt_epi16(_mm256_add_epi16(s, s), sa);
+        const __m256i lower = _mm256_slli_epi16(_mm256_mullo_epi16(s, d), 1);
+        const __m256i above = _mm256_sub_epi16(
+            _mm256_mullo_epi16(sa, da),
+            _mm256_slli_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(da, d), _mm256_sub_epi16(sa, s)), 1));
+        return _mm256_blendv_epi8(lower, above, upper);
+    } else if constexpr (mode == BlendMode::darken) {
+        return _mm256_min_epu16(_mm256_mullo_epi16(s, da), _mm256_mullo_epi16(d, sa));
+    } else {
+        static_assert(mode == BlendMode::lighten);
+        return _mm256_max_epu16(_mm256_mullo_epi16(s, da), _mm256_mullo_epi16(d, sa));
+    }
+}
+
+// Four pixels, their bytes widened to 16 bits: s (1 - da) + d (1 - sa) + sa da B, divided by 255.
+template <BlendMode mode>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i blendWidened(__m256i s, __m256i d) {
+    // Each pixel's alpha into its four lanes, in each 128-bit half.
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15,
+                                            6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i c255 = _mm256_set1_epi16(255);
+    const __m256i sa = _mm256_shuffle_epi8(s, alphas), da = _mm256_shuffle_epi8(d, alphas);
+    const __m256i sum = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(s, _mm256_sub_epi16(c255, da)),
+                         _mm256_mullo_epi16(d, _mm256_sub_epi16(c255, sa))),
+        _mm256_add_epi16(blendTerm<mode>(s, d, sa, da), _mm256_set1_epi16(128)));
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_srli_epi16(sum, 8)), 8);
+}
+
+// Blends whole groups of eight pixels; gives back how many it blended.
+template <BlendMode mode>
+[[gnu::target("avx2")]] int blendEights(const uint32_t* src, uint32_t* dst, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i low =
+            blendWidened<mode>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+        const __m256i high =
+            blendWidened<mode>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+
+int blendEights(BlendMode mode, const uint32_t* src, uint32_t* dst, int count) {
+    switch (mode) {
+        case BlendMode::normal:
+            return blendEights<BlendMode::normal>(src, dst, count);
+        case BlendMode::multiply:
+            return blendEights<BlendMode::multiply>(src, dst, count);
+        case BlendMode::screen:
+            return blendEights<BlendMode::screen>(src, dst, count);
+        case BlendMode::overlay:
+            return blendEights<BlendMode::overlay>(src, dst, count);
+        case BlendMode::hardLight:
+            return blendEights<BlendMode::hardLight>(src, dst, count);
+        case BlendMode::darken:
+            return blendEights<BlendMode::darken>(src, dst, count);
+        case BlendMode::lighten:
+            return blendEights<BlendMode::lighten>(src, dst, count);
+        default:
+            return 0;
+    }
+}
+
+}  // namespace avx2
+#endif
 
 // Built for the wider vectors too where the processor has them.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void blendRow(BlendMode mode, const uint32_t* src, uint32_t* dst, int count) {
+void blendRowByPixels(BlendMode mode, const uint32_t* src, uint32_t* dst, int count) {
     switch (mode) {
         case BlendMode::normal:
             return blendRowIn<BlendMode::normal>(src, dst, count);
@@ -172,6 +266,19 @@ void blendRow(BlendMode mode, const uint32_t* src, uint32_t* dst, int count) {
         default:
             return;  // not separable: cairo composites these
     }
+}
+
+}  // namespace
+
+void blendRow(BlendMode mode, const uint32_t* src, uint32_t* dst, int count) {
+#ifdef NQL_BLEND_AVX2
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    if (hasAvx2) {
+        const int done = avx2::blendEights(mode, src, dst, count);
+        src += done, dst += done, count -= done;
+    }
+#endif
+    blendRowByPixels(mode, src, dst, count);
 }
 
 }  // namespace nql::render

@@ -76,6 +76,26 @@ TEST(SeparableBlend, EveryModeAgreesWithCairosOperator) {
     }
 }
 
+// A long row goes through vectors of several pixels where the processor has them, the rest and a
+// row of one pixel by the loop over pixels: the same bytes either way.
+TEST(SeparableBlend, ARowBlendsAsItsPixelsOneByOne) {
+    const std::vector<uint32_t> pixels = samplePixels();
+    std::vector<uint32_t> sources, destinations;
+    for (uint32_t src : pixels) {
+        for (uint32_t dst : pixels) sources.push_back(src), destinations.push_back(dst);
+    }
+    sources.push_back(pixel(128, 1, 2, 3));  // one past a multiple of eight
+    destinations.push_back(pixel(255, 4, 5, 6));
+    for (int32_t number = 0; number < doc::blendModeCount; ++number) {
+        const doc::BlendMode mode = *doc::blendModeNumbered(number);
+        if (!isSeparable(mode)) continue;
+        std::vector<uint32_t> row = destinations, oneByOne = destinations;
+        blendRow(mode, sources.data(), row.data(), static_cast<int>(row.size()));
+        for (size_t i = 0; i < oneByOne.size(); ++i) blendRow(mode, &sources[i], &oneByOne[i], 1);
+        EXPECT_EQ(row, oneByOne) << doc::cssName(mode);
+    }
+}
+
 TEST(SeparableBlend, TheModesThatMixChannelsAreLeftToCairo) {
     for (doc::BlendMode mode : {doc::BlendMode::hue, doc::BlendMode::saturation,
                                 doc::BlendMode::color, doc::BlendMode::luminosity}) {
