@@ -1,12 +1,13 @@
 // Drawing the largest texture (40 fills of 400-stop gradients) to a 1000 by 1000 PNG with cairo,
 // side by side with rsvg-convert drawing our SVG of the same document to the same size. Ours must
-// not be slower. And a picture of many small paths, whose cost must follow the number of paths
+// not be slower. Writing that SVG, piece by piece. And a picture of many small paths, whose cost must follow the number of paths
 // (their areas), not paths times the canvas: compare manySmallPaths/20000 with /10000, at most 2.3.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/io/document_file.h"
 #include "host/io/svg_export.h"
 #include "host/render/cairo_renderer.h"
 
@@ -70,6 +71,29 @@ void rsvgConvertPng(benchmark::State& state) {
     }
 }
 
+// The same document as SVG: the drawing alone, the document file's JSON the SVG keeps, and the
+// whole file (both, escaped and joined, with the drawing's digest), so each piece of an SVG-only
+// run shows.
+void svgDrawingOnly(benchmark::State& state) {
+    const nql::doc::Document document = largestTexture();
+    for (auto _ : state) benchmark::DoNotOptimize(nql::io::formatSvg(document, {.keepDocument = false}));
+}
+
+void keptDocumentJson(benchmark::State& state) {
+    const nql::doc::Document document = largestTexture();
+    for (auto _ : state) benchmark::DoNotOptimize(nql::io::formatDocument(document));
+}
+
+void svgWithKeptDocument(benchmark::State& state) {
+    const nql::doc::Document document = largestTexture();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string svg = nql::io::formatSvg(document);
+        bytes = svg.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 // n squares of 8 units in rows of 100, each with its own colour, drawn at 1000 by 1000.
 void manySmallPaths(benchmark::State& state) {
     nql::doc::Document document(nql::doc::ColorModel::rgb);
@@ -95,5 +119,8 @@ void manySmallPaths(benchmark::State& state) {
 BENCHMARK(cairoPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(manySmallPaths)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(rsvgConvertPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(svgDrawingOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(keptDocumentJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(svgWithKeptDocument)->Unit(benchmark::kMillisecond);
 
 }  // namespace
