@@ -16,9 +16,7 @@ namespace {
 class LookText {
   public:
     template <class Number>
-    LookText& operator<<(Number value)
-        requires std::is_arithmetic_v<Number>
-    {
+    LookText& operator<<(Number value) requires std::is_arithmetic_v<Number> {
         char text[32];
         const auto end = std::to_chars(text, text + sizeof text, value).ptr;
         text_.append(text, end);
@@ -73,8 +71,8 @@ std::string lookOf(const doc::Document& document, const doc::Path& path) {
             << static_cast<int>(layer.blendMode) << ' ' << layer.opacity << ';' << layer.color;
         if (!layer.gradient || layer.gradient->gradient == nullptr) continue;
         const paint::GradientPlacement& placed = *layer.gradient;
-        out << placed.radial << ';' << placed.start << placed.end << placed.center
-            << placed.focal << placed.radius << ';';
+        out << placed.radial << ';' << placed.start << placed.end << placed.center << placed.focal
+            << placed.radius << ';';
         for (float m : placed.matrix) out << m << ',';
         for (const doc::GradientStop& stop : placed.gradient->stops) {
             out << stop.rampPoint << ' ' << stop.midPoint << ' ' << stop.opacity << ' '

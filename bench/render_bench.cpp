@@ -1,7 +1,8 @@
 // Drawing the largest texture (40 fills of 400-stop gradients) to a 1000 by 1000 PNG with cairo,
 // side by side with rsvg-convert drawing our SVG of the same document to the same size. Ours must
-// not be slower. Writing that SVG, piece by piece. And a picture of many small paths, whose cost must follow the number of paths
-// (their areas), not paths times the canvas: compare manySmallPaths/20000 with /10000, at most 2.3.
+// not be slower. Writing that SVG, piece by piece. And a picture of many small paths, whose cost
+// must follow the number of paths (their areas), not paths times the canvas: compare
+// manySmallPaths/20000 with /10000, at most 2.3.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -76,7 +77,8 @@ void rsvgConvertPng(benchmark::State& state) {
 // run shows.
 void svgDrawingOnly(benchmark::State& state) {
     const nql::doc::Document document = largestTexture();
-    for (auto _ : state) benchmark::DoNotOptimize(nql::io::formatSvg(document, {.keepDocument = false}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nql::io::formatSvg(document, {.keepDocument = false}));
 }
 
 void keptDocumentJson(benchmark::State& state) {

@@ -21,9 +21,9 @@ float opacityAt(const std::vector<GradientStop>& stops, float rampPoint) {
     if (std::is_sorted(stops.begin(), stops.end(), byRamp)) {
         // As the builders insert them: after one cheap pass that checks the order, found by
         // halving (a builder asks once for each stop it adds to a gradient of hundreds).
-        const auto above =
-            std::upper_bound(stops.begin(), stops.end(), rampPoint,
-                             [](float point, const GradientStop& stop) { return point < stop.rampPoint; });
+        const auto above = std::upper_bound(
+            stops.begin(), stops.end(), rampPoint,
+            [](float point, const GradientStop& stop) { return point < stop.rampPoint; });
         if (above != stops.end()) after = &*above;
         if (above != stops.begin()) before = &*(above - 1);
     } else {

@@ -6,6 +6,7 @@
 
 #include "host/io/document_file.h"
 #include "host/io/sha256.h"
+#include "host/io/xml_text.h"
 
 namespace nql::io {
 
@@ -32,8 +33,8 @@ constexpr std::array<uint8_t, 256> kKinds = [] {
 }();
 
 // The JSON as the element's text: without the whitespace that only lays it out (outside its
-// strings), so the file holds half the bytes, and escaped as XML text as xmlEscaped escapes
-// element text. The runs between such bytes are copied whole.
+// strings), so the file holds half the bytes, and escaped as appendXmlEscaped escapes element
+// text. The runs between such bytes are copied whole.
 void appendKeptText(std::string& out, std::string_view json) {
     auto kindAt = [&](size_t i) { return kKinds[static_cast<unsigned char>(json[i])]; };
     bool inString = false;
@@ -52,10 +53,9 @@ void appendKeptText(std::string& out, std::string_view json) {
             if (kind == layout) {
                 while (i < json.size() && kindAt(i) == layout) ++i;
             } else {
-                out += kind == control ? " "  // XML cannot carry it; JSON never leaves one raw
-                       : json[i] == '&' ? "&amp;"
-                       : json[i] == '<' ? "&lt;"
-                                        : "&gt;";
+                // XML cannot carry a control; a JSON writer never leaves one raw.
+                out +=
+                    kind == control ? std::string_view(" ") : xml_text_detail::referenceOf(json[i]);
                 ++i;
             }
             run = i;

@@ -81,8 +81,11 @@ class LayerRows {
   public:
     LayerRows(std::optional<LayerShader> shader, Surface drawn, const Coverage& coverage,
               uint32_t weight, int width)
-        : shader_(std::move(shader)), drawn_(std::move(drawn)), coverage_(coverage),
-          weight_(weight), width_(width) {
+        : shader_(std::move(shader)),
+          drawn_(std::move(drawn)),
+          coverage_(coverage),
+          weight_(weight),
+          width_(width) {
         if (shader_ && shader_->rowsRepeat()) {
             repeated_.resize(static_cast<size_t>(width));
             shader_->shadeRow(0, 0, width, repeated_.data());
@@ -120,9 +123,9 @@ class LayerRows {
                 for (int x = whole.from; x < whole.to; ++x) buffer[x] = scaled(buffer[x], weight_);
             }
         }
-        const unsigned char* cover = cairo_image_surface_get_data(coverage_.mask.get()) +
-                                     static_cast<ptrdiff_t>(y) *
-                                         cairo_image_surface_get_stride(coverage_.mask.get());
+        const unsigned char* cover =
+            cairo_image_surface_get_data(coverage_.mask.get()) +
+            static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(coverage_.mask.get());
         auto byCoverage = [&](int from, int to) {
             for (int x = from; x < to; ++x) {
                 const uint32_t covered = (cover[x] * weight_ * 257 + 32768) >> 16;

@@ -90,9 +90,11 @@ template <BlendMode mode>
     } else if constexpr (mode == BlendMode::screen) {
         return u16(u16(s * da) + u16(d * sa) - u16(s * d));
     } else if constexpr (mode == BlendMode::overlay) {
-        return 2 * d <= da ? u16(2 * u16(s * d)) : u16(u16(sa * da) - u16(2 * u16((da - d) * (sa - s))));
+        return 2 * d <= da ? u16(2 * u16(s * d))
+                           : u16(u16(sa * da) - u16(2 * u16((da - d) * (sa - s))));
     } else if constexpr (mode == BlendMode::hardLight) {
-        return 2 * s <= sa ? u16(2 * u16(s * d)) : u16(u16(sa * da) - u16(2 * u16((da - d) * (sa - s))));
+        return 2 * s <= sa ? u16(2 * u16(s * d))
+                           : u16(u16(sa * da) - u16(2 * u16((da - d) * (sa - s))));
     } else if constexpr (mode == BlendMode::darken) {
         return std::min(u16(s * da), u16(d * sa));
     } else {
@@ -156,8 +158,9 @@ template <BlendMode mode>
     } else if constexpr (mode == BlendMode::multiply) {
         return _mm256_mullo_epi16(s, d);
     } else if constexpr (mode == BlendMode::screen) {
-        return _mm256_sub_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, da), _mm256_mullo_epi16(d, sa)),
-                                _mm256_mullo_epi16(s, d));
+        return _mm256_sub_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(s, da), _mm256_mullo_epi16(d, sa)),
+            _mm256_mullo_epi16(s, d));
     } else if constexpr (mode == BlendMode::overlay || mode == BlendMode::hardLight) {
         // 2 s d where 2 d <= da (overlay) or 2 s <= sa (hard light); else
         // sa da - 2 (da - d) (sa - s). The operands compared are at most 510.
@@ -167,7 +170,8 @@ template <BlendMode mode>
         const __m256i lower = _mm256_slli_epi16(_mm256_mullo_epi16(s, d), 1);
         const __m256i above = _mm256_sub_epi16(
             _mm256_mullo_epi16(sa, da),
-            _mm256_slli_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(da, d), _mm256_sub_epi16(sa, s)), 1));
+            _mm256_slli_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(da, d), _mm256_sub_epi16(sa, s)),
+                              1));
         return _mm256_blendv_epi8(lower, above, upper);
     } else if constexpr (mode == BlendMode::darken) {
         return _mm256_min_epu16(_mm256_mullo_epi16(s, da), _mm256_mullo_epi16(d, sa));
@@ -185,10 +189,10 @@ template <BlendMode mode>
                                             6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
     const __m256i c255 = _mm256_set1_epi16(255);
     const __m256i sa = _mm256_shuffle_epi8(s, alphas), da = _mm256_shuffle_epi8(d, alphas);
-    const __m256i sum = _mm256_add_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(s, _mm256_sub_epi16(c255, da)),
-                         _mm256_mullo_epi16(d, _mm256_sub_epi16(c255, sa))),
-        _mm256_add_epi16(blendTerm<mode>(s, d, sa, da), _mm256_set1_epi16(128)));
+    const __m256i sum =
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, _mm256_sub_epi16(c255, da)),
+                                          _mm256_mullo_epi16(d, _mm256_sub_epi16(c255, sa))),
+                         _mm256_add_epi16(blendTerm<mode>(s, d, sa, da), _mm256_set1_epi16(128)));
     return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_srli_epi16(sum, 8)), 8);
 }
 

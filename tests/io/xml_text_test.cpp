@@ -22,7 +22,8 @@ TEST(XmlEscaped, EscapesWhatXmlCannotCarryAndCopiesTheRest) {
         {"&<>", "&amp;&lt;&gt;", "&amp;&lt;&gt;"},
         {std::string("tab\tline\nnul") + '\0' + "bell\a\r", "tab\tline\nnul bell  ",
          "tab\tline\nnul bell  "},
-        {"caf\xc3\xa9 & \xe2\x82\xac", "caf\xc3\xa9 &amp; \xe2\x82\xac", "caf\xc3\xa9 &amp; \xe2\x82\xac"},
+        {"caf\xc3\xa9 & \xe2\x82\xac", "caf\xc3\xa9 &amp; \xe2\x82\xac",
+         "caf\xc3\xa9 &amp; \xe2\x82\xac"},
     };
     for (const EscapeCase& c : cases) {
         EXPECT_EQ(xmlEscaped(c.text), c.attribute) << c.text;

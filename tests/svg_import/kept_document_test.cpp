@@ -39,7 +39,8 @@ doc::Document richDocument() {
     const doc::ArtHandle art = *document.addPath(styled);
     (void)document.newSymbol(art);
     // A name of the characters that JSON and XML escape, and blanks within it.
-    (void)document.insertSwatch({"Ink \"A\" & <wash> \\ 'B'", doc::CustomColor{"Spot ink", 0.4f}}, 1);
+    (void)document.insertSwatch({"Ink \"A\" & <wash> \\ 'B'", doc::CustomColor{"Spot ink", 0.4f}},
+                                1);
     doc::Path hidden = nql::testing::filledBox(500, 0, 600, 50, doc::GrayColor{0.5f});
     hidden.hidden = true;
     (void)document.addPath(hidden);
