@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace nql::io {
 
 namespace {
@@ -45,6 +50,67 @@ void compress(std::array<uint32_t, 8>& state, const unsigned char* block) {
     for (int i = 0; i < 8; ++i) state[i] += add[i];
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define NQL_SHA_EXTENSIONS 1
+
+// The same blocks by the processor's SHA extensions, four rounds to an instruction pair. The
+// state is kept as ABEF and CDGH, the order the instructions take.
+[[gnu::target("sha,sse4.1")]] void compressByExtensions(std::array<uint32_t, 8>& state,
+                                                        const unsigned char* blocks, size_t count) {
+    const __m128i byteOrder = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<__m128i*>(&state[0])), 0xB1);
+    __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<__m128i*>(&state[4])), 0x1B);
+    __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xF0);
+    for (size_t block = 0; block < count; ++block, blocks += 64) {
+        const __m128i abefBefore = abef, cdghBefore = cdgh;
+        __m128i w[4];  // the last sixteen words of the schedule, four to a vector
+        for (int group = 0; group < 16; ++group) {
+            __m128i words;
+            if (group < 4) {
+                words = _mm_shuffle_epi8(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks + 16 * group)),
+                    byteOrder);
+            } else {
+                const __m128i& back1 = w[(group - 1) % 4];
+                const __m128i& back2 = w[(group - 2) % 4];
+                const __m128i& back3 = w[(group - 3) % 4];
+                const __m128i& back4 = w[group % 4];
+                words = _mm_sha256msg2_epu32(_mm_add_epi32(_mm_sha256msg1_epu32(back4, back3),
+                                                           _mm_alignr_epi8(back1, back2, 4)),
+                                             back1);
+            }
+            w[group % 4] = words;
+            __m128i message = _mm_add_epi32(
+                words, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kRounds[4 * group])));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
+            message = _mm_shuffle_epi32(message, 0x0E);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
+        }
+        abef = _mm_add_epi32(abef, abefBefore);
+        cdgh = _mm_add_epi32(cdgh, cdghBefore);
+    }
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), _mm_blend_epi16(feba, dchg, 0xF0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+bool hasShaExtensions() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b >> 29 & 1) != 0;
+}
+#endif
+
+// Whole 64-byte blocks into the state.
+void compressBlocks(std::array<uint32_t, 8>& state, const unsigned char* blocks, size_t count) {
+#ifdef NQL_SHA_EXTENSIONS
+    static const bool byExtensions = hasShaExtensions();
+    if (byExtensions) return compressByExtensions(state, blocks, count);
+#endif
+    for (size_t i = 0; i < count; ++i) compress(state, blocks + 64 * i);
+}
+
 }  // namespace
 
 std::string sha256Hex(std::string_view bytes) {
@@ -52,7 +118,7 @@ std::string sha256Hex(std::string_view bytes) {
                                      0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t whole = bytes.size() / 64 * 64;
-    for (size_t i = 0; i < whole; i += 64) compress(state, data + i);
+    compressBlocks(state, data, whole / 64);
     // The rest, a 1 bit, zeros and the length in bits fill one or two last blocks.
     std::array<unsigned char, 128> tail{};
     const size_t rest = bytes.size() - whole;
@@ -62,7 +128,7 @@ std::string sha256Hex(std::string_view bytes) {
     const uint64_t bits = static_cast<uint64_t>(bytes.size()) * 8;
     for (int i = 0; i < 8; ++i)
         tail[tailSize - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
-    for (size_t i = 0; i < tailSize; i += 64) compress(state, tail.data() + i);
+    compressBlocks(state, tail.data(), tailSize / 64);
 
     std::string hex;
     for (uint32_t word : state) {

@@ -1,0 +1,36 @@
+// SHA-256 against the standard's own examples and other known digests, on either path (the
+// processor's SHA extensions where it has them, else the portable rounds).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/io/sha256.h"
+
+namespace nql::io {
+namespace {
+
+struct DigestCase {
+    std::string bytes;
+    const char* digest;
+};
+
+TEST(Sha256, GivesTheKnownDigests) {
+    const DigestCase cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrl"
+         "mnopqrsmnopqrstnopqrstu",
+         "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
+        {std::string(1000000, 'a'),
+         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const DigestCase& c : cases) {
+        EXPECT_EQ(sha256Hex(c.bytes), c.digest)
+            << c.bytes.substr(0, 20) << " (" << c.bytes.size() << " bytes)";
+    }
+}
+
+}  // namespace
+}  // namespace nql::io
