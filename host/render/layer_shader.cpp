@@ -63,6 +63,19 @@ std::optional<Affine> inverse(const Affine& m) {
                   -(m.x0 * inv.yx + m.y0 * inv.yy)};
 }
 
+// out[i] = ramp[start + step i], limited to the ramp. Built for the wider vectors too where the
+// processor has them, which gather from the ramp eight at a time.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void rampAlong(const uint32_t* __restrict ramp, double last, double start, double step, int count,
+               uint32_t* __restrict out) {
+    for (int i = 0; i < count; ++i) {
+        const double index = std::min(std::max(start + step * i, 0.0), last);
+        out[i] = ramp[static_cast<int32_t>(index)];  // a ramp has at most 65536 colours
+    }
+}
+
 }  // namespace
 
 std::optional<LayerShader> LayerShader::of(const paint::PaintLayer& layer, const Affine& toDevice) {
@@ -155,10 +168,7 @@ void LayerShader::shadeRow(int x, int y, int count, uint32_t* out) const {
             std::fill(out, out + count, ramp_[static_cast<size_t>(std::clamp(start, 0.0, last))]);
             return;
         }
-        for (int i = 0; i < count; ++i) {
-            const double index = std::clamp(start + step * i, 0.0, last);
-            out[i] = ramp_[static_cast<size_t>(index)];
-        }
+        rampAlong(ramp_.data(), last, start, step, count, out);
         return;
     }
     // The circle through the pixel, of the circles from the focal point (t = 0, radius 0) to the
