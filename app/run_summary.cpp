@@ -74,7 +74,7 @@ DocumentSnapshot snapshotOf(const doc::Document& document) {
         const auto handle = document.artAt(i);
         if (!handle) continue;
         if (const doc::Path* path = document.path(*handle))
-            snapshot.looks[handle->value] = lookOf(document, *path);
+            snapshot.looks[handle->value] = io::sha256(lookOf(document, *path));
     }
     return snapshot;
 }

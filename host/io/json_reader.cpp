@@ -90,9 +90,12 @@ class DocumentReader {
     Document take() { return std::move(doc_); }
 
   private:
-    template <class ReadOne>
-    void readList(const JsonNode& node, ReadOne readOne) {
-        node.forEachElement(readOne);
+    // The elements of an array, each read onto the end of `into`, whose room is made once: a
+    // list grown by doubling would hold up to twice what it needs for as long as the document.
+    template <class T, class ReadOne>
+    static void readList(const JsonNode& node, std::vector<T>& into, ReadOne readOne) {
+        into.reserve(into.size() + node.arraySize());
+        node.forEachElement([&](const JsonNode& element) { into.push_back(readOne(element)); });
     }
 
     void readGradient(const JsonNode& node) {
@@ -115,7 +118,7 @@ class DocumentReader {
             stops.fail(std::to_string(stops.arraySize()) + " stops, more than the " +
                        std::to_string(doc::maxGradientStops) + " a gradient can have");
         }
-        readList(stops, [&](const JsonNode& stop) { gradient.stops.push_back(readStop(stop)); });
+        readList(stops, gradient.stops, [&](const JsonNode& stop) { return readStop(stop); });
         gradients_[id] = valueOrFail(doc_.addGradient(std::move(gradient)), node);
     }
 
@@ -219,8 +222,8 @@ class DocumentReader {
             if (!styleNames_.insert(*style.name).second)
                 name.fail("the style name " + inQuotes(*style.name) + " is used twice");
         }
-        readList(node.member("fields"),
-                 [&](const JsonNode& field) { style.fields.push_back(readField(field)); });
+        readList(node.member("fields"), style.fields,
+                 [&](const JsonNode& field) { return readField(field); });
         artStyles_[id] = valueOrFail(doc_.addArtStyle(std::move(style)), node);
     }
 
@@ -269,10 +272,10 @@ class DocumentReader {
         if (type.string() != "path") type.fail("expected \"path\"");
         Path path;
         path.closed = node.member("closed").boolean();
-        readList(node.member("segments"), [&](const JsonNode& segment) {
+        readList(node.member("segments"), path.segments, [&](const JsonNode& segment) {
             segment.expectObject({"p", "in", "out"});
-            path.segments.push_back({segment.member("p").point(), segment.member("in").point(),
-                                     segment.member("out").point()});
+            return Segment{segment.member("p").point(), segment.member("in").point(),
+                           segment.member("out").point()};
         });
         path.selected = node.member("selected").boolean();
         if (auto locked = node.optionalMember("locked")) path.locked = locked->boolean();
