@@ -1,6 +1,7 @@
 #include "app/run_summary.h"
 
-#include <sstream>
+#include <cstdint>
+#include <type_traits>
 #include <variant>
 
 #include "host/paint/paint_layers.h"
@@ -9,59 +10,75 @@ namespace nql::app {
 
 namespace {
 
-void write(std::ostream& out, const doc::Point& p) {
-    out << p.x << ',' << p.y << ';';
+// A look is kept as the bytes of its values, which are equal exactly when the values are.
+template <class Value>
+void put(std::string& out, Value value) {
+    static_assert(std::is_trivially_copyable_v<Value>);
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-void write(std::ostream& out, const doc::Color& color) {
+void put(std::string& out, const doc::Point& p) {
+    put(out, p.x);
+    put(out, p.y);
+}
+
+void put(std::string& out, const doc::Color& color) {
+    put(out, static_cast<uint8_t>(color.index()));
     std::visit(
         [&](const auto& c) {
             using C = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<C, doc::GrayColor>)
-                out << "gray " << c.gray;
-            else if constexpr (std::is_same_v<C, doc::RgbColor>)
-                out << "rgb " << c.red << ',' << c.green << ',' << c.blue;
-            else if constexpr (std::is_same_v<C, doc::CmykColor>)
-                out << "cmyk " << c.cyan << ',' << c.magenta << ',' << c.yellow << ',' << c.black;
-            else if constexpr (std::is_same_v<C, doc::CustomColor>)
-                out << "custom " << c.name << ',' << c.tint;
-            else if constexpr (std::is_same_v<C, doc::NoColor>)
-                out << "none";
-            else
-                out << "gradient";  // drawn from its placement below
+            if constexpr (std::is_same_v<C, doc::GrayColor>) {
+                put(out, c.gray);
+            } else if constexpr (std::is_same_v<C, doc::RgbColor>) {
+                for (float channel : {c.red, c.green, c.blue}) put(out, channel);
+            } else if constexpr (std::is_same_v<C, doc::CmykColor>) {
+                for (float channel : {c.cyan, c.magenta, c.yellow, c.black}) put(out, channel);
+            } else if constexpr (std::is_same_v<C, doc::CustomColor>) {
+                put(out, c.name.size());
+                out += c.name;
+                put(out, c.tint);
+            }
+            // No colour has nothing more, and a gradient is drawn from its placement below.
         },
         color);
-    out << ';';
 }
 
 // Everything a picture of the path shows, its gradients by content rather than by handle.
 std::string lookOf(const doc::Document& document, const doc::Path& path) {
-    std::ostringstream out;
-    out.precision(9);
-    out << path.closed << path.hidden << ' ' << path.opacity << ' '
-        << static_cast<int>(path.blendMode) << ';';
+    std::string out;
+    put(out, path.closed);
+    put(out, path.hidden);
+    put(out, path.opacity);
+    put(out, path.blendMode);
+    put(out, path.segments.size());
     for (const doc::Segment& segment : path.segments) {
-        write(out, segment.p);
-        write(out, segment.in);
-        write(out, segment.out);
+        put(out, segment.p);
+        put(out, segment.in);
+        put(out, segment.out);
     }
     for (const paint::PaintLayer& layer : paint::layersOf(document, path)) {
-        out << '|' << layer.stroke << ' ' << layer.strokeWidth << ' '
-            << static_cast<int>(layer.blendMode) << ' ' << layer.opacity << ';';
-        write(out, layer.color);
+        put(out, '|');
+        put(out, layer.stroke);
+        put(out, layer.strokeWidth);
+        put(out, layer.blendMode);
+        put(out, layer.opacity);
+        put(out, layer.color);
         if (!layer.gradient || layer.gradient->gradient == nullptr) continue;
         const paint::GradientPlacement& placed = *layer.gradient;
-        out << placed.radial << ';';
+        put(out, placed.radial);
         for (const doc::Point& p : {placed.start, placed.end, placed.center, placed.focal})
-            write(out, p);
-        out << placed.radius << ';';
-        for (float m : placed.matrix) out << m << ',';
+            put(out, p);
+        put(out, placed.radius);
+        for (float m : placed.matrix) put(out, m);
+        put(out, placed.gradient->stops.size());
         for (const doc::GradientStop& stop : placed.gradient->stops) {
-            out << stop.rampPoint << ' ' << stop.midPoint << ' ' << stop.opacity << ' ';
-            write(out, stop.color);
+            put(out, stop.rampPoint);
+            put(out, stop.midPoint);
+            put(out, stop.opacity);
+            put(out, stop.color);
         }
     }
-    return out.str();
+    return out;
 }
 
 }  // namespace
