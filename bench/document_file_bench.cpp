@@ -61,7 +61,8 @@ void writeDocumentOfPaths(benchmark::State& state) {
     const doc::Document document = documentOfPaths(state.range(0));
     CountingSink sink;
     for (auto _ : state) {
-        if (auto error = writeDocumentJson(document, sink)) state.SkipWithError(error->message.c_str());
+        if (auto error = writeDocumentJson(document, sink))
+            state.SkipWithError(error->message.c_str());
     }
     state.SetBytesProcessed(sink.bytes);
 }

@@ -190,7 +190,7 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
     std::string key_;                       // the last key read inside it
     std::optional<std::string> streaming_;  // the streamed array being read
     size_t count_ = 0;
-    JsonTree element_;                                      // the element being built
+    JsonTree element_;         // the element being built
     std::vector<Index> open_;  // the open containers of the value being built, innermost last
     std::vector<std::unordered_set<std::string>> keySets_;  // for large open objects
     std::unordered_set<std::string> topKeys_;

@@ -413,9 +413,7 @@ class DocumentStream final : public JsonObjectHandler {
         return std::string(kLists[list]) + "[" + std::to_string(index) + "]";
     }
 
-    bool has(std::string_view key) const {
-        return top.find(JsonTree::root, key) != JsonTree::none;
-    }
+    bool has(std::string_view key) const { return top.find(JsonTree::root, key) != JsonTree::none; }
 
     void start() {
         const JsonNode root(top, JsonTree::root, "");

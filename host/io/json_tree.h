@@ -15,7 +15,16 @@ namespace nql::io {
 
 using Json = nlohmann::ordered_json;
 
-enum class JsonKind : uint8_t { null, boolean, integer, unsignedInteger, real, string, array, object };
+enum class JsonKind : uint8_t {
+    null,
+    boolean,
+    integer,
+    unsignedInteger,
+    real,
+    string,
+    array,
+    object
+};
 
 class JsonTree {
   public:

@@ -300,8 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](Json& j) { j["currentStyle"]["fill"]["color"]["matrix"][2] = "0"; },
             "currentStyle.fill.color.matrix[2]: expected a number"),
         changed(
-            "IdBeyondAnyInteger",
-            [](Json& j) { j["art"][0]["id"] = uint64_t(INT64_MAX) + 1; },
+            "IdBeyondAnyInteger", [](Json& j) { j["art"][0]["id"] = uint64_t(INT64_MAX) + 1; },
             "art[0].id: the integer is too large"),
         changed(
             "BlendModeBelowZero", [](Json& j) { j["art"][0]["blendMode"] = -1; },
