@@ -327,17 +327,33 @@ std::string documentBytes(const doc::Document& document, const std::string& exte
     return fileBytes(document, "document" + extension, picture);
 }
 
+namespace {
+
+// The document's JSON, written into the file as it is made: a document of many paths is never
+// held twice, once as its text. `name` is only used in messages.
+io::ContentWriter jsonWriter(const doc::Document& document, std::string name) {
+    return [&document, name = std::move(name)](io::ByteSink& sink) {
+        if (auto error = io::writeDocumentJson(document, sink))
+            throw UsageError(name + ": " + error->message);
+    };
+}
+
+}  // namespace
+
 void writeDocument(const doc::Document& document, const std::vector<std::string>& paths,
                    const PictureOptions& picture, std::vector<io::FileText> alongside) {
     std::vector<io::FileText> files = std::move(alongside);
     for (const std::string& path : paths) {
-        if (path != "-") files.push_back({path, fileBytes(document, path, picture)});
+        if (path == "-") continue;
+        if (extensionOf(path) == ".json") {
+            files.emplace_back(path, jsonWriter(document, path));
+        } else {
+            files.emplace_back(path, fileBytes(document, path, picture));
+        }
     }
     if (auto error = io::replaceFiles(files)) throw UsageError(*error);
     if (std::find(paths.begin(), paths.end(), "-") == paths.end()) return;
-    auto text = io::formatDocument(document);
-    if (!text) throw UsageError("standard output: " + text.error().message);
-    writeStandardOutput(*text);
+    writeStandardOutput(jsonWriter(document, "standard output"));
 }
 
 }  // namespace nql::app

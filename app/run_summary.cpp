@@ -1,7 +1,6 @@
 #include "app/run_summary.h"
 
-#include <charconv>
-#include <string_view>
+#include <cstdint>
 #include <type_traits>
 #include <variant>
 
@@ -11,75 +10,75 @@ namespace nql::app {
 
 namespace {
 
-// A path's look as text, numbers as the shortest text that reads back as the same value: equal
-// texts for equal looks, without a stream's cost (the look of a large texture is long).
-class LookText {
-  public:
-    template <class Number>
-    LookText& operator<<(Number value) requires std::is_arithmetic_v<Number> {
-        char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-        text_.append(text, end);
-        return *this;
-    }
-    LookText& operator<<(bool flag) { return *this << (flag ? '1' : '0'); }
-    LookText& operator<<(char c) {
-        text_ += c;
-        return *this;
-    }
-    LookText& operator<<(std::string_view text) {
-        text_ += text;
-        return *this;
-    }
-    LookText& operator<<(const doc::Point& p) { return *this << p.x << ',' << p.y << ';'; }
-    LookText& operator<<(const doc::Color& color) {
-        std::visit(
-            [&](const auto& c) {
-                using C = std::decay_t<decltype(c)>;
-                if constexpr (std::is_same_v<C, doc::GrayColor>)
-                    *this << "gray " << c.gray;
-                else if constexpr (std::is_same_v<C, doc::RgbColor>)
-                    *this << "rgb " << c.red << ',' << c.green << ',' << c.blue;
-                else if constexpr (std::is_same_v<C, doc::CmykColor>)
-                    *this << "cmyk " << c.cyan << ',' << c.magenta << ',' << c.yellow << ','
-                          << c.black;
-                else if constexpr (std::is_same_v<C, doc::CustomColor>)
-                    *this << "custom " << std::string_view(c.name) << ',' << c.tint;
-                else if constexpr (std::is_same_v<C, doc::NoColor>)
-                    *this << "none";
-                else
-                    *this << "gradient";  // drawn from its placement below
-            },
-            color);
-        return *this << ';';
-    }
+// A look is kept as the bytes of its values, which are equal exactly when the values are.
+template <class Value>
+void put(std::string& out, Value value) {
+    static_assert(std::is_trivially_copyable_v<Value>);
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
 
-    std::string take() { return std::move(text_); }
+void put(std::string& out, const doc::Point& p) {
+    put(out, p.x);
+    put(out, p.y);
+}
 
-  private:
-    std::string text_;
-};
+void put(std::string& out, const doc::Color& color) {
+    put(out, static_cast<uint8_t>(color.index()));
+    std::visit(
+        [&](const auto& c) {
+            using C = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<C, doc::GrayColor>) {
+                put(out, c.gray);
+            } else if constexpr (std::is_same_v<C, doc::RgbColor>) {
+                for (float channel : {c.red, c.green, c.blue}) put(out, channel);
+            } else if constexpr (std::is_same_v<C, doc::CmykColor>) {
+                for (float channel : {c.cyan, c.magenta, c.yellow, c.black}) put(out, channel);
+            } else if constexpr (std::is_same_v<C, doc::CustomColor>) {
+                put(out, c.name.size());
+                out += c.name;
+                put(out, c.tint);
+            }
+            // No colour has nothing more, and a gradient is drawn from its placement below.
+        },
+        color);
+}
 
 // Everything a picture of the path shows, its gradients by content rather than by handle.
 std::string lookOf(const doc::Document& document, const doc::Path& path) {
-    LookText out;
-    out << path.closed << path.hidden << ' ' << path.opacity << ' '
-        << static_cast<int>(path.blendMode) << ';';
-    for (const doc::Segment& segment : path.segments) out << segment.p << segment.in << segment.out;
+    std::string out;
+    put(out, path.closed);
+    put(out, path.hidden);
+    put(out, path.opacity);
+    put(out, path.blendMode);
+    put(out, path.segments.size());
+    for (const doc::Segment& segment : path.segments) {
+        put(out, segment.p);
+        put(out, segment.in);
+        put(out, segment.out);
+    }
     for (const paint::PaintLayer& layer : paint::layersOf(document, path)) {
-        out << '|' << layer.stroke << ' ' << layer.strokeWidth << ' '
-            << static_cast<int>(layer.blendMode) << ' ' << layer.opacity << ';' << layer.color;
+        put(out, '|');
+        put(out, layer.stroke);
+        put(out, layer.strokeWidth);
+        put(out, layer.blendMode);
+        put(out, layer.opacity);
+        put(out, layer.color);
         if (!layer.gradient || layer.gradient->gradient == nullptr) continue;
         const paint::GradientPlacement& placed = *layer.gradient;
-        out << placed.radial << ';' << placed.start << placed.end << placed.center << placed.focal
-            << placed.radius << ';';
-        for (float m : placed.matrix) out << m << ',';
+        put(out, placed.radial);
+        for (const doc::Point& p : {placed.start, placed.end, placed.center, placed.focal})
+            put(out, p);
+        put(out, placed.radius);
+        for (float m : placed.matrix) put(out, m);
+        put(out, placed.gradient->stops.size());
         for (const doc::GradientStop& stop : placed.gradient->stops) {
-            out << stop.rampPoint << ' ' << stop.midPoint << ' ' << stop.opacity << ' '
-                << stop.color;
+            put(out, stop.rampPoint);
+            put(out, stop.midPoint);
+            put(out, stop.opacity);
+            put(out, stop.color);
         }
     }
-    return out.take();
+    return out;
 }
 
 }  // namespace
@@ -92,7 +91,7 @@ DocumentSnapshot snapshotOf(const doc::Document& document) {
         const auto handle = document.artAt(i);
         if (!handle) continue;
         if (const doc::Path* path = document.path(*handle))
-            snapshot.looks[handle->value] = lookOf(document, *path);
+            snapshot.looks[handle->value] = io::sha256(lookOf(document, *path));
     }
     return snapshot;
 }

@@ -11,12 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include "host/document/document.h"
+#include "host/io/sha256.h"
 
 namespace nql::app {
 
 struct DocumentSnapshot {
     size_t art = 0, gradients = 0, swatches = 0, artStyles = 0, symbols = 0;
-    std::map<uint32_t, std::string> looks;  // every path's look, by its handle
+    // Every path's look, by its handle: a digest of it, so that a document of many paths is not
+    // held again as text.
+    std::map<uint32_t, io::Sha256Digest> looks;
 };
 
 DocumentSnapshot snapshotOf(const doc::Document& document);

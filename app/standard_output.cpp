@@ -22,14 +22,31 @@ std::string flushFailure() {
     return reason != 0 ? std::generic_category().message(reason) : std::string("the write failed");
 }
 
-}  // namespace
-
-void writeStandardOutput(std::string_view text) {
-    errno = 0;
-    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+void throwIfFailed() {
     if (const std::string why = flushFailure(); !why.empty()) {
         throw UsageError("standard output: cannot write: " + why);
     }
+}
+
+class StandardOutputSink final : public io::ByteSink {
+  public:
+    void write(std::string_view bytes) override {
+        errno = 0;
+        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!std::cout) throwIfFailed();
+    }
+};
+
+}  // namespace
+
+void writeStandardOutput(std::string_view text) {
+    writeStandardOutput([text](io::ByteSink& sink) { sink.write(text); });
+}
+
+void writeStandardOutput(const io::ContentWriter& content) {
+    StandardOutputSink sink;
+    content(sink);
+    throwIfFailed();
 }
 
 int withStandardOutputFlushed(int status) {

@@ -1,7 +1,8 @@
 // Reading a document file must stay linear in the stops of one gradient, which is what a long
 // line gradient saved from a texture has. Compare time(16384) / time(8192): at most 2.3. And
 // reading and writing a document of many paths, each filled by a ten-stop gradient of its own,
-// at least 100 MB of JSON a second on one core (bytes_per_second).
+// at least 100 MB of JSON a second on one core (bytes_per_second); reading from the text in
+// memory, writing into a sink as a file is written.
 #include <benchmark/benchmark.h>
 
 #include "bench/documents_of_paths.h"
@@ -47,15 +48,23 @@ void readDocumentOfPaths(benchmark::State& state) {
 }
 BENCHMARK(readDocumentOfPaths)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// As nql writes a file: the text handed on a piece at a time, never held whole.
+struct CountingSink final : ByteSink {
+    int64_t bytes = 0;
+    void write(std::string_view piece) override {
+        benchmark::DoNotOptimize(piece.data());
+        bytes += static_cast<int64_t>(piece.size());
+    }
+};
+
 void writeDocumentOfPaths(benchmark::State& state) {
     const doc::Document document = documentOfPaths(state.range(0));
-    int64_t bytes = 0;
+    CountingSink sink;
     for (auto _ : state) {
-        auto text = formatDocument(document);
-        bytes += static_cast<int64_t>(text->size());
-        benchmark::DoNotOptimize(text);
+        if (auto error = writeDocumentJson(document, sink))
+            state.SkipWithError(error->message.c_str());
     }
-    state.SetBytesProcessed(bytes);
+    state.SetBytesProcessed(sink.bytes);
 }
 BENCHMARK(writeDocumentOfPaths)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -5,13 +5,7 @@
 
 #include "host/io/replace_file.h"
 
-#include <cerrno>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 namespace nql::io {
-namespace {}  // namespace
 
 doc::Result<doc::Document, FileError> readDocumentFile(const std::filesystem::path& file) {
     auto text = readFileText(file, maxDocumentFileBytes, "a document");
@@ -21,11 +15,18 @@ doc::Result<doc::Document, FileError> readDocumentFile(const std::filesystem::pa
 
 std::optional<FileError> writeDocumentFile(const doc::Document& document,
                                            const std::filesystem::path& file) {
-    const std::string name = file.string();
-    doc::Result<std::string, FileError> text = formatDocument(document);
-    if (!text) return FileError{name + ": " + text.error().message};
-
-    if (auto error = replaceFile(file, *text)) return FileError{*error};
+    // A document that cannot be written stops the writing, which leaves the file as it was.
+    struct NotWritten {
+        FileError error;
+    };
+    try {
+        const FileText content(file, [&](ByteSink& sink) {
+            if (auto error = writeDocumentJson(document, sink)) throw NotWritten{*error};
+        });
+        if (auto error = replaceFiles({content})) return FileError{*error};
+    } catch (const NotWritten& failed) {
+        return FileError{file.string() + ": " + failed.error.message};
+    }
     return std::nullopt;
 }
 

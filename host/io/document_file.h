@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "host/document/document.h"
+#include "host/io/byte_sink.h"
 
 namespace nql::io {
 
@@ -31,6 +32,9 @@ doc::Result<doc::Document, FileError> parseDocument(std::string_view text,
 doc::Result<doc::Document, FileError> readDocumentFile(const std::filesystem::path& file);
 
 doc::Result<std::string, FileError> formatDocument(const doc::Document& document);
+// The same bytes handed to `sink` as they are made, a list element at a time, so the text is
+// never held whole. Nothing when it worked; on a failure part of the text may have been written.
+std::optional<FileError> writeDocumentJson(const doc::Document& document, ByteSink& sink);
 // Writes to a temporary file beside `file` and renames it, so a failed write leaves any earlier
 // file as it was. Nothing when it worked.
 std::optional<FileError> writeDocumentFile(const doc::Document& document,

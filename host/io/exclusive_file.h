@@ -3,16 +3,19 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 #include <system_error>
+
+#include "host/io/byte_sink.h"
 
 namespace nql::io {
 
 // Creates `file` only when nothing is at its place (not even a link, which is never followed),
-// writes `bytes` and flushes them to the disk. The file gets the permissions of `permissionsOf`
-// when that names an existing file, else the ordinary ones for a new file. On failure the
-// created file is removed; std::errc::file_exists says something was already there.
-std::error_code writeNewFile(const std::filesystem::path& file, std::string_view bytes,
+// has `content` write into it through a buffer, every write checked, and flushes it to the disk.
+// The file gets the permissions of `permissionsOf` when that names an existing file, else the
+// ordinary ones for a new file. On failure the created file is removed; std::errc::file_exists
+// says something was already there (and `content` was not called). An exception from `content`
+// removes the file too, and comes out of this call.
+std::error_code writeNewFile(const std::filesystem::path& file, const ContentWriter& content,
                              const std::filesystem::path& permissionsOf);
 
 // Flushes the folder's entries (the names renamed into it) to the disk, where the platform

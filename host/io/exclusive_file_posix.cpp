@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "host/io/buffered_sink.h"
 #include "host/io/exclusive_file.h"
 
 namespace nql::io {
@@ -26,20 +27,40 @@ std::error_code writeAll(int fd, std::string_view bytes) {
     return {};
 }
 
+// The content written, then the permissions and the flush to the disk.
+std::error_code fill(int fd, const ContentWriter& content,
+                     const std::filesystem::path& permissionsOf) {
+    try {
+        BufferedSink sink([fd](std::string_view bytes) { return writeAll(fd, bytes); });
+        content(sink);
+        sink.flush();
+    } catch (const BufferedSink::WriteFailed& failed) {
+        return failed.error;
+    }
+    struct stat existing {};
+    if (!permissionsOf.empty() && ::stat(permissionsOf.c_str(), &existing) == 0 &&
+        ::fchmod(fd, existing.st_mode & 07777) != 0) {
+        return lastError();
+    }
+    if (::fsync(fd) != 0) return lastError();
+    return {};
+}
+
 }  // namespace
 
-std::error_code writeNewFile(const std::filesystem::path& file, std::string_view bytes,
+std::error_code writeNewFile(const std::filesystem::path& file, const ContentWriter& content,
                              const std::filesystem::path& permissionsOf) {
     // O_EXCL with O_CREAT fails on any name already there, a link included.
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return lastError();
-    std::error_code error = writeAll(fd, bytes);
-    struct stat existing {};
-    if (!error && !permissionsOf.empty() && ::stat(permissionsOf.c_str(), &existing) == 0 &&
-        ::fchmod(fd, existing.st_mode & 07777) != 0) {
-        error = lastError();
+    std::error_code error;
+    try {
+        error = fill(fd, content, permissionsOf);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(file.c_str());
+        throw;
     }
-    if (!error && ::fsync(fd) != 0) error = lastError();
     if (::close(fd) != 0 && !error) error = lastError();
     if (error) ::unlink(file.c_str());
     return error;

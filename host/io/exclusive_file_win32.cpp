@@ -7,29 +7,59 @@
 #include <cerrno>
 #include <climits>
 
+#include "host/io/buffered_sink.h"
 #include "host/io/exclusive_file.h"
 
 namespace nql::io {
 
-std::error_code writeNewFile(const std::filesystem::path& file, std::string_view bytes,
+namespace {
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const unsigned chunk = static_cast<unsigned>(std::min<size_t>(bytes.size(), INT_MAX));
+        const int written = _write(fd, bytes.data(), chunk);
+        if (written < 0) return lastError();
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return {};
+}
+
+// The content written, then flushed to the disk.
+std::error_code fill(int fd, const ContentWriter& content) {
+    try {
+        BufferedSink sink([fd](std::string_view bytes) { return writeAll(fd, bytes); });
+        content(sink);
+        sink.flush();
+    } catch (const BufferedSink::WriteFailed& failed) {
+        return failed.error;
+    }
+    if (_commit(fd) != 0) return lastError();
+    return {};
+}
+
+}  // namespace
+
+std::error_code writeNewFile(const std::filesystem::path& file, const ContentWriter& content,
                              const std::filesystem::path& permissionsOf) {
     (void)permissionsOf;  // Windows files carry no permission bits to keep.
     int fd = -1;
     if (_wsopen_s(&fd, file.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                   _SH_DENYRW, _S_IREAD | _S_IWRITE) != 0) {
-        return {errno, std::generic_category()};
+        return lastError();
     }
     std::error_code error;
-    while (!bytes.empty() && !error) {
-        const unsigned chunk = static_cast<unsigned>(std::min<size_t>(bytes.size(), INT_MAX));
-        const int written = _write(fd, bytes.data(), chunk);
-        if (written < 0)
-            error = {errno, std::generic_category()};
-        else
-            bytes.remove_prefix(static_cast<size_t>(written));
+    try {
+        error = fill(fd, content);
+    } catch (...) {
+        _close(fd);
+        _wunlink(file.c_str());
+        throw;
     }
-    if (!error && _commit(fd) != 0) error = {errno, std::generic_category()};
-    if (_close(fd) != 0 && !error) error = {errno, std::generic_category()};
+    if (_close(fd) != 0 && !error) error = lastError();
     if (error) _wunlink(file.c_str());
     return error;
 }

@@ -32,8 +32,9 @@ void JsonNode::fail(std::string what) const {
 }
 
 void JsonNode::expectObject(std::initializer_list<std::string_view> keys) const {
-    if (!value_.is_object()) fail("expected an object");
-    for (const auto& [key, value] : value_.items()) {
+    if (kind() != JsonKind::object) fail("expected an object");
+    for (JsonTree::Index at = tree_.first(at_); at != JsonTree::none; at = tree_.next(at)) {
+        const std::string_view key = tree_.key(at);
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
             fail("unknown key " + inQuotes(key));
     }
@@ -46,27 +47,36 @@ JsonNode JsonNode::member(std::string_view key) const {
 }
 
 std::optional<JsonNode> JsonNode::optionalMember(std::string_view key) const {
-    if (!value_.is_object()) fail("expected an object");
-    const auto found = value_.find(key);
-    if (found == value_.end()) return std::nullopt;
-    return JsonNode(*found, *this, key, 0);
+    if (kind() != JsonKind::object) fail("expected an object");
+    const JsonTree::Index found = tree_.find(at_, key);
+    if (found == JsonTree::none) return std::nullopt;
+    return JsonNode(tree_, found, *this, key, 0);
 }
 
 size_t JsonNode::arraySize() const {
-    if (!value_.is_array()) fail("expected an array");
-    return value_.size();
+    if (kind() != JsonKind::array) fail("expected an array");
+    return tree_.size(at_);
+}
+
+void JsonNode::expectNumbers(size_t count, const char* what) const {
+    bool numbers = kind() == JsonKind::array && tree_.size(at_) == count;
+    for (JsonTree::Index at = tree_.first(at_); numbers && at != JsonTree::none;
+         at = tree_.next(at))
+        numbers = tree_.isNumber(at);
+    if (!numbers) fail(what);
 }
 
 JsonNode JsonNode::element(size_t index) const {
-    return JsonNode(value_.at(index), *this, {}, index);
+    JsonTree::Index at = arraySize() > index ? tree_.first(at_) : JsonTree::none;
+    for (size_t i = 0; i < index; ++i) at = tree_.next(at);
+    if (at == JsonTree::none) fail("expected an element " + std::to_string(index));
+    return JsonNode(tree_, at, *this, {}, index);
 }
 
 float JsonNode::real() const {
-    std::optional<float> value = realFromJson(value_);
-    if (!value) {
-        fail(value_.is_number() ? "the number is out of the range of a single-precision real"
-                                : "expected a number");
-    }
+    if (!tree_.isNumber(at_)) fail("expected a number");
+    const std::optional<float> value = realFromNumber(tree_.number(at_));
+    if (!value) fail("the number is out of the range of a single-precision real");
     return *value;
 }
 
@@ -78,38 +88,33 @@ float JsonNode::realIn(float low, float high) const {
 }
 
 int64_t JsonNode::integer() const {
-    if (!value_.is_number_integer()) fail("expected an integer");
-    if (value_.is_number_unsigned() && value_.get<uint64_t>() > uint64_t(INT64_MAX))
-        fail("the integer is too large");
-    return value_.get<int64_t>();
+    if (!isInteger()) fail("expected an integer");
+    if (kind() == JsonKind::unsignedInteger) {
+        if (tree_.unsignedInteger(at_) > uint64_t(INT64_MAX)) fail("the integer is too large");
+        return static_cast<int64_t>(tree_.unsignedInteger(at_));
+    }
+    return tree_.integer(at_);
 }
 
 int32_t JsonNode::integerIn(int32_t low, int32_t high) const {
-    if (!value_.is_number_integer()) {
+    if (!isInteger() || integer() < low || integer() > high) {
         fail("expected an integer from " + std::to_string(low) + " to " + std::to_string(high));
     }
-    const int64_t value = integer();
-    if (value < low || value > high) {
-        fail("expected an integer from " + std::to_string(low) + " to " + std::to_string(high));
-    }
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(integer());
 }
 
 bool JsonNode::boolean() const {
-    if (!value_.is_boolean()) fail("expected true or false");
-    return value_.get<bool>();
+    if (kind() != JsonKind::boolean) fail("expected true or false");
+    return tree_.boolean(at_);
 }
 
 std::string JsonNode::string() const {
-    if (!value_.is_string()) fail("expected a string");
-    return value_.get<std::string>();
+    if (kind() != JsonKind::string) fail("expected a string");
+    return std::string(tree_.string(at_));
 }
 
 doc::Point JsonNode::point() const {
-    const auto isPair =
-        value_.is_array() && value_.size() == 2 &&
-        std::all_of(value_.begin(), value_.end(), [](const Json& v) { return v.is_number(); });
-    if (!isPair) fail("expected an array of 2 numbers");
+    expectNumbers(2, "expected an array of 2 numbers");
     return {element(0).real(), element(1).real()};
 }
 

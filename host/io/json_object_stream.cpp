@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <span>
 #include <unordered_set>
 #include <utility>
@@ -12,6 +13,8 @@ namespace {
 
 // Objects of up to this many keys are searched for a repeated key; larger ones keep a set.
 constexpr size_t kSearchedKeys = 32;
+
+using Index = JsonTree::Index;
 
 class ObjectStream final : public nlohmann::json_sax<Json> {
   public:
@@ -25,9 +28,11 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
         if (ignoring_) return true;
         if (depth_ == 0) {
             ++depth_;
+            handler_.top.clear();
+            handler_.top.addObject(JsonTree::none, {});
             return true;
         }
-        open(Json::object());
+        open(building().addObject(parent(), key()));
         keySets_.emplace_back();
         return true;
     }
@@ -49,7 +54,8 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
             ++depth_;
             return true;
         }
-        open(Json::array());
+        open(building().addArray(parent(), key()));
+        keySets_.emplace_back();
         return true;
     }
     bool end_array() override {
@@ -59,6 +65,7 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
             return hand([&] { handler_.arrayEnd(*streaming_, count_); }) &&
                    (streaming_.reset(), true);
         }
+        keySets_.pop_back();
         return close();
     }
     bool key(string_t& key) override {
@@ -71,13 +78,26 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
         return true;
     }
 
-    bool null() override { return value(nullptr); }
-    bool boolean(bool v) override { return value(v); }
-    bool number_integer(number_integer_t v) override { return value(v); }
-    bool number_unsigned(number_unsigned_t v) override { return value(v); }
-    bool number_float(number_float_t v, const string_t&) override { return value(v); }
-    bool string(string_t& v) override { return value(std::move(v)); }
-    bool binary(binary_t& v) override { return value(std::move(v)); }
+    bool null() override {
+        return value([&] { return building().addNull(parent(), key()); });
+    }
+    bool boolean(bool v) override {
+        return value([&] { return building().addBoolean(parent(), key(), v); });
+    }
+    bool number_integer(number_integer_t v) override {
+        return value([&] { return building().addInteger(parent(), key(), v); });
+    }
+    bool number_unsigned(number_unsigned_t v) override {
+        return value([&] { return building().addUnsigned(parent(), key(), v); });
+    }
+    bool number_float(number_float_t v, const string_t&) override {
+        return value([&] { return building().addReal(parent(), key(), v); });
+    }
+    bool string(string_t& v) override {
+        return value([&] { return building().addString(parent(), key(), v); });
+    }
+    // Only binary formats have these, never JSON text.
+    bool binary(binary_t&) override { return true; }
     bool parse_error(std::size_t, const std::string&,
                      const nlohmann::detail::exception& e) override {
         result = {JsonStreamResult::Outcome::notJson, e.what()};
@@ -89,14 +109,33 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
         return std::find(streamed_.begin(), streamed_.end(), key) != streamed_.end();
     }
 
+    // The tree values go into: the element being streamed, or the top-level object.
+    JsonTree& building() { return streaming_ ? element_ : handler_.top; }
+
+    // Where the next value goes: the innermost open container, the top-level object, or (none)
+    // the root of a new element.
+    Index parent() {
+        if (!open_.empty()) return open_.back();
+        if (!streaming_) return JsonTree::root;
+        element_.clear();
+        return JsonTree::none;
+    }
+    // The key of the next value: the last read, when it goes into an object.
+    std::string_view key() {
+        if (open_.empty()) return streaming_ ? std::string_view() : memberKey_;
+        return building().kind(open_.back()) == JsonKind::object ? key_ : std::string_view();
+    }
+
     // The top-level object's keys and those of the object under construction.
     bool isNewKey(const std::string& key) {
         if (open_.empty()) return topKeys_.insert(key).second;
-        const Json& object = *open_.back();
-        if (object.size() < kSearchedKeys) return !object.contains(key);
+        const JsonTree& tree = building();
+        const Index object = open_.back();
+        if (tree.size(object) < kSearchedKeys) return tree.find(object, key) == JsonTree::none;
         std::unordered_set<std::string>& keys = keySets_.back();
         if (keys.empty()) {
-            for (const auto& [k, v] : object.items()) keys.insert(k);
+            for (Index at = tree.first(object); at != JsonTree::none; at = tree.next(at))
+                keys.emplace(tree.key(at));
         }
         return keys.insert(key).second;
     }
@@ -109,47 +148,27 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
     }
 
     // A value where the parser is: in the open container, or complete at the top level.
-    template <class Value>
-    bool value(Value&& v) {
+    template <class Add>
+    bool value(Add add) {
         if (ignoring_) return true;
         if (depth_ == 0) return notAnObject();
-        if (open_.empty()) return complete(Json(std::forward<Value>(v)));
-        place(Json(std::forward<Value>(v)));
-        return true;
+        const Index added = add();
+        return !open_.empty() || complete(added);
     }
 
-    Json* place(Json v) {
-        Json& container = *open_.back();
-        if (container.is_array()) {
-            container.push_back(std::move(v));
-            return &container.back();
-        }
-        // The key is new (key() checked it), so the member goes on the end without a search.
-        auto& members = container.get_ref<Json::object_t&>();
-        members.Container::emplace_back(key_, std::move(v));
-        return &members.back().second;
-    }
-
-    void open(Json container) {
-        if (open_.empty()) {
-            tree_ = std::move(container);
-            open_.push_back(&tree_);
-        } else {
-            open_.push_back(place(std::move(container)));
-        }
-    }
+    void open(Index container) { open_.push_back(container); }
     bool close() {
+        const Index closed = open_.back();
         open_.pop_back();
-        if (!open_.empty()) return true;
-        return complete(std::move(tree_));
+        return !open_.empty() || complete(closed);
     }
 
-    bool complete(Json v) {
+    bool complete(Index value) {
         if (streaming_) {
-            return hand([&] { handler_.element(*streaming_, count_, std::move(v)); }) &&
+            return hand([&] { handler_.element(*streaming_, count_, element_); }) &&
                    (++count_, true);
         }
-        return hand([&] { handler_.member(memberKey_, std::move(v)); });
+        return hand([&] { handler_.member(memberKey_, value); });
     }
 
     template <class Call>
@@ -171,8 +190,8 @@ class ObjectStream final : public nlohmann::json_sax<Json> {
     std::string key_;                       // the last key read inside it
     std::optional<std::string> streaming_;  // the streamed array being read
     size_t count_ = 0;
-    Json tree_;                                             // the member or element being built
-    std::vector<Json*> open_;                               // its open containers, innermost last
+    JsonTree element_;         // the element being built
+    std::vector<Index> open_;  // the open containers of the value being built, innermost last
     std::vector<std::unordered_set<std::string>> keySets_;  // for large open objects
     std::unordered_set<std::string> topKeys_;
 };

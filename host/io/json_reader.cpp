@@ -90,10 +90,12 @@ class DocumentReader {
     Document take() { return std::move(doc_); }
 
   private:
-    template <class ReadOne>
-    void readList(const JsonNode& node, ReadOne readOne) {
-        const size_t count = node.arraySize();
-        for (size_t i = 0; i < count; ++i) readOne(node.element(i));
+    // The elements of an array, each read onto the end of `into`, whose room is made once: a
+    // list grown by doubling would hold up to twice what it needs for as long as the document.
+    template <class T, class ReadOne>
+    static void readList(const JsonNode& node, std::vector<T>& into, ReadOne readOne) {
+        into.reserve(into.size() + node.arraySize());
+        node.forEachElement([&](const JsonNode& element) { into.push_back(readOne(element)); });
     }
 
     void readGradient(const JsonNode& node) {
@@ -116,7 +118,7 @@ class DocumentReader {
             stops.fail(std::to_string(stops.arraySize()) + " stops, more than the " +
                        std::to_string(doc::maxGradientStops) + " a gradient can have");
         }
-        readList(stops, [&](const JsonNode& stop) { gradient.stops.push_back(readStop(stop)); });
+        readList(stops, gradient.stops, [&](const JsonNode& stop) { return readStop(stop); });
         gradients_[id] = valueOrFail(doc_.addGradient(std::move(gradient)), node);
     }
 
@@ -179,9 +181,10 @@ class DocumentReader {
         fill.angle = node.member("angle").real();
         fill.length = node.member("length").real();
         const JsonNode matrix = node.member("matrix");
-        if (!matrix.json().is_array() || matrix.json().size() != fill.matrix.size())
+        if (matrix.kind() != JsonKind::array || matrix.arraySize() != fill.matrix.size())
             matrix.fail("expected an array of 6 numbers");
-        for (size_t i = 0; i < fill.matrix.size(); ++i) fill.matrix[i] = matrix.element(i).real();
+        size_t i = 0;
+        matrix.forEachElement([&](const JsonNode& element) { fill.matrix[i++] = element.real(); });
         fill.hiliteAngle = node.member("hiliteAngle").real();
         fill.hiliteLength = node.member("hiliteLength").real();
         return fill;
@@ -219,8 +222,8 @@ class DocumentReader {
             if (!styleNames_.insert(*style.name).second)
                 name.fail("the style name " + inQuotes(*style.name) + " is used twice");
         }
-        readList(node.member("fields"),
-                 [&](const JsonNode& field) { style.fields.push_back(readField(field)); });
+        readList(node.member("fields"), style.fields,
+                 [&](const JsonNode& field) { return readField(field); });
         artStyles_[id] = valueOrFail(doc_.addArtStyle(std::move(style)), node);
     }
 
@@ -269,10 +272,10 @@ class DocumentReader {
         if (type.string() != "path") type.fail("expected \"path\"");
         Path path;
         path.closed = node.member("closed").boolean();
-        readList(node.member("segments"), [&](const JsonNode& segment) {
+        readList(node.member("segments"), path.segments, [&](const JsonNode& segment) {
             segment.expectObject({"p", "in", "out"});
-            path.segments.push_back({segment.member("p").point(), segment.member("in").point(),
-                                     segment.member("out").point()});
+            return Segment{segment.member("p").point(), segment.member("in").point(),
+                           segment.member("out").point()};
         });
         path.selected = node.member("selected").boolean();
         if (auto locked = node.optionalMember("locked")) path.locked = locked->boolean();
@@ -331,13 +334,13 @@ ColorModel readColorModel(const JsonNode& node) {
 // The format and version are checked first, so that another kind of file is named as such
 // rather than refused for its first unknown key.
 void checkFormat(const JsonNode& root) {
-    if (!root.json().is_object()) root.fail("expected a JSON object at the top level");
+    if (root.kind() != JsonKind::object) root.fail("expected a JSON object at the top level");
     const JsonNode format = root.member("format");
-    if (!format.json().is_string() || format.string() != documentFormat)
+    if (format.kind() != JsonKind::string || format.string() != documentFormat)
         format.fail("expected " + inQuotes(documentFormat) + ": this is not an NQL document");
     const JsonNode version = root.member("version");
-    if (!version.json().is_number_integer() || version.integer() != documentVersion) {
-        version.fail("version " + version.json().dump() + " is not supported (this program " +
+    if (!version.isInteger() || version.integer() != documentVersion) {
+        version.fail("version " + version.dump() + " is not supported (this program " +
                      "reads version " + std::to_string(documentVersion) + ")");
     }
     root.expectObject({"format", "version", "colorModel", "gradients", "swatches", "artStyles",
@@ -354,22 +357,18 @@ std::string withoutLibraryPrefix(std::string message) {
 // list's elements are read as they come, or kept until the lists before it are read.
 class DocumentStream final : public JsonObjectHandler {
   public:
-    void member(const std::string& key, Json value) override {
-        top_[key] = std::move(value);
-        if (!reader_ && top_.contains("format") && top_.contains("version") &&
-            top_.contains("colorModel")) {
-            start();
-        }
+    void member(const std::string& key, JsonTree::Index) override {
+        if (!reader_ && has("format") && has("version") && has("colorModel")) start();
         if (key == "currentStyle") readCurrentStyleWhenReady();
         readHeldLists();
     }
 
-    void element(const std::string& key, size_t index, Json value) override {
+    void element(const std::string& key, size_t index, const JsonTree& value) override {
         const size_t list = listNumber(key);
         if (readable(list) && held_[list].empty()) {
-            reader_->readElement(list, index, JsonNode(value, path(list, index)));
+            reader_->readElement(list, index, JsonNode(value, JsonTree::root, path(list, index)));
         } else {
-            held_[list].emplace_back(index, std::move(value));
+            held_[list].emplace_back(index, value);
         }
     }
 
@@ -383,7 +382,7 @@ class DocumentStream final : public JsonObjectHandler {
     // What is left once the text is read: the format if it was not checked yet, the lists that
     // were kept or are missing, the current style.
     Document finish() {
-        const JsonNode root(top_, "");
+        const JsonNode root(top, JsonTree::root, "");
         if (!reader_) start();
         checkFormat(root);
         for (size_t list = 0; list < kLists.size(); ++list) {
@@ -395,8 +394,9 @@ class DocumentStream final : public JsonObjectHandler {
             // Not a list, or not there: the reader of a whole node says which.
             if (list == kViewList && !root.optionalMember(kLists[list])) continue;
             const JsonNode node = root.member(kLists[list]);
-            const size_t count = node.arraySize();
-            for (size_t i = 0; i < count; ++i) reader_->readElement(list, i, node.element(i));
+            size_t count = 0;
+            node.forEachElement(
+                [&](const JsonNode& element) { reader_->readElement(list, count++, element); });
             counts_[list] = count;
             ended_[list] = done_[list] = true;
         }
@@ -413,8 +413,10 @@ class DocumentStream final : public JsonObjectHandler {
         return std::string(kLists[list]) + "[" + std::to_string(index) + "]";
     }
 
+    bool has(std::string_view key) const { return top.find(JsonTree::root, key) != JsonTree::none; }
+
     void start() {
-        const JsonNode root(top_, "");
+        const JsonNode root(top, JsonTree::root, "");
         checkFormat(root);
         reader_.emplace(readColorModel(root.member("colorModel")));
     }
@@ -427,7 +429,7 @@ class DocumentStream final : public JsonObjectHandler {
 
     void readHeld(size_t list) {
         for (auto& [index, value] : held_[list]) {
-            reader_->readElement(list, index, JsonNode(value, path(list, index)));
+            reader_->readElement(list, index, JsonNode(value, JsonTree::root, path(list, index)));
         }
         held_[list].clear();
         held_[list].shrink_to_fit();
@@ -442,15 +444,14 @@ class DocumentStream final : public JsonObjectHandler {
 
     // The current style may name gradients, so it waits for the lists art may refer to.
     void readCurrentStyleWhenReady() {
-        if (currentStyleRead_ || !readable(kArtList) || !top_.contains("currentStyle")) return;
-        const JsonNode root(top_, "");
+        if (currentStyleRead_ || !readable(kArtList) || !has("currentStyle")) return;
+        const JsonNode root(top, JsonTree::root, "");
         reader_->readCurrentStyle(root.member("currentStyle"));
         currentStyleRead_ = true;
     }
 
-    Json top_ = Json::object();
     std::optional<DocumentReader> reader_;
-    std::array<std::vector<std::pair<size_t, Json>>, kLists.size()> held_;
+    std::array<std::vector<std::pair<size_t, JsonTree>>, kLists.size()> held_;
     std::array<bool, kLists.size()> ended_{}, done_{};
     std::array<size_t, kLists.size()> counts_{};
     bool currentStyleRead_ = false;

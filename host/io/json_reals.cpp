@@ -18,9 +18,7 @@ nlohmann::ordered_json realToJson(float value) {
     return shortest;
 }
 
-std::optional<float> realFromJson(const nlohmann::ordered_json& value) {
-    if (!value.is_number()) return std::nullopt;
-    const double number = value.get<double>();
+std::optional<float> realFromNumber(double number) {
     // Numbers up to half a unit past the largest float still round to it.
     constexpr double largest = std::numeric_limits<float>::max();
     const double limit = largest + std::ldexp(1.0, 103);

@@ -10,8 +10,7 @@ namespace nql::io {
 
 nlohmann::ordered_json realToJson(float value);
 
-// The float a JSON number stands for, or nothing when it is not a number or lies beyond the
-// range of a float.
-std::optional<float> realFromJson(const nlohmann::ordered_json& value);
+// The float a JSON number stands for, or nothing when it lies beyond the range of a float.
+std::optional<float> realFromNumber(double number);
 
 }  // namespace nql::io

@@ -22,7 +22,7 @@ Json point(Point p) {
 
 class DocumentWriter {
   public:
-    explicit DocumentWriter(const Document& doc) : doc_(doc) {
+    DocumentWriter(const Document& doc, ByteSink& sink) : doc_(doc), sink_(sink) {
         for (size_t i = 0; i < doc.gradientCount(); ++i)
             gradientIds_[doc.gradientAt(i)->value] = static_cast<int64_t>(i + 1);
         for (size_t i = 0; i < doc.artStyleCount(); ++i)
@@ -30,8 +30,11 @@ class DocumentWriter {
     }
 
     // The file's text, written as the library writes a whole tree with an indent of 2, but one
-    // list element at a time, so no tree larger than one element is ever built.
-    void write(std::string& out) {
+    // list element at a time, so no tree larger than one element is ever built, and handed to
+    // the sink in pieces of about kPiece bytes, so the text is never held whole.
+    void write() {
+        std::string& out = piece_;
+        out.reserve(kPiece + kPiece / 4);
         out += "{\n";
         scalar(out, "format", documentFormat);
         scalar(out, "version", documentVersion);
@@ -69,7 +72,9 @@ class DocumentWriter {
             return json;
         });
         out.resize(out.size() - 2);  // the last member's ",\n"
-        out += "\n}";
+        out += "\n}\n";
+        sink_.write(out);
+        out.clear();
     }
 
   private:
@@ -96,18 +101,18 @@ class DocumentWriter {
     }
 
     template <class Element>
-    static void elements(std::string& out, std::string_view key, size_t count, Element element) {
+    void elements(std::string& out, std::string_view key, size_t count, Element element) {
         out += "  \"";
         out += key;
         out += count == 0 ? "\": []" : "\": [\n";
         for (size_t i = 0; i < count; ++i) {
-            const size_t before = out.size();
             out += "    ";
             appendIndented(out, element(i), "    ");
             out += i + 1 < count ? ",\n" : "\n  ]";
-            // Room for the rest at a little more than the first's size, so that a long text is
-            // not copied into twice its room as it grows, which would hold three times its size.
-            if (i == 0) out.reserve(out.size() + (out.size() - before) * (count - 1) * 9 / 8);
+            if (out.size() >= kPiece) {
+                sink_.write(out);
+                out.clear();
+            }
         }
         out += ",\n";
     }
@@ -261,19 +266,21 @@ class DocumentWriter {
         return found->second;
     }
 
+    static constexpr size_t kPiece = 64 * 1024;
+
     const Document& doc_;
+    ByteSink& sink_;
+    std::string piece_;  // the text not yet handed to the sink
     std::unordered_map<uint32_t, int64_t> gradientIds_;
     std::unordered_map<uint32_t, int64_t> artStyleIds_;
 };
 
 }  // namespace
 
-Result<std::string, FileError> formatDocument(const Document& document) {
+std::optional<FileError> writeDocumentJson(const Document& document, ByteSink& sink) {
     try {
-        std::string text;
-        DocumentWriter(document).write(text);
-        text += "\n";
-        return text;
+        DocumentWriter(document, sink).write();
+        return std::nullopt;
     } catch (const DanglingReference& dangling) {
         return FileError{std::string("the document refers to ") + dangling.what +
                          " that it does not hold"};
@@ -281,6 +288,13 @@ Result<std::string, FileError> formatDocument(const Document& document) {
         // The document checks names for UTF-8; this is the last line of defence.
         return FileError{std::string("cannot be written as JSON: ") + e.what()};
     }
+}
+
+Result<std::string, FileError> formatDocument(const Document& document) {
+    std::string text;
+    StringSink sink(text);
+    if (auto error = writeDocumentJson(document, sink)) return *std::move(error);
+    return text;
 }
 
 }  // namespace nql::io

@@ -40,8 +40,8 @@ std::variant<ParamsBlock, ParamsError> parseParamsFile(std::string_view text,
     if (json.is_discarded() || !json.is_object()) return fail("is not a parameter file (not JSON)");
     // The one-pass reader finds a key named twice, which the library would silently drop.
     struct Ignore : JsonObjectHandler {
-        void member(const std::string&, Json) override {}
-        void element(const std::string&, size_t, Json) override {}
+        void member(const std::string&, JsonTree::Index) override {}
+        void element(const std::string&, size_t, const JsonTree&) override {}
         void arrayEnd(const std::string&, size_t) override {}
     } ignore;
     const JsonStreamResult keys = streamJsonObject(text, {}, ignore);

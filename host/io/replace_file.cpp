@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "host/io/exclusive_file.h"
 
@@ -20,25 +19,36 @@ fs::path uniqueNameBeside(const fs::path& file, const char* kind) {
     return file.parent_path() / ("." + file.filename().string() + "." + letters + kind);
 }
 
-// Writes `text` to a new file beside `file`; its path, or the error.
-std::error_code writeBeside(const fs::path& file, std::string_view text, const char* kind,
+// Writes the content to a new file beside `file`; its path, or the error.
+std::error_code writeBeside(const fs::path& file, const ContentWriter& content, const char* kind,
                             fs::path& written) {
     std::error_code error;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        written = uniqueNameBeside(file, kind);
-        error = writeNewFile(written, text, file);
-        if (error != std::errc::file_exists) break;
+    try {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            written = uniqueNameBeside(file, kind);
+            error = writeNewFile(written, content, file);
+            if (error != std::errc::file_exists) break;
+        }
+    } catch (...) {
+        written.clear();  // removed by writeNewFile
+        throw;
     }
     if (error) written.clear();
     return error;
 }
 
-std::string contentsOf(const fs::path& file, std::error_code& error) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) error = std::make_error_code(std::errc::io_error);
-    return text.str();
+// Copies the file's bytes into the sink, a piece at a time.
+ContentWriter copyOf(const fs::path& file, std::error_code& error) {
+    return [&file, &error](ByteSink& sink) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) error = std::make_error_code(std::errc::io_error);
+        std::vector<char> piece(64 * 1024);
+        while (in) {
+            in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+            sink.write({piece.data(), static_cast<size_t>(in.gcount())});
+        }
+        if (in.bad()) error = std::make_error_code(std::errc::io_error);
+    };
 }
 
 // One output on its way: where it goes, its new text beside it, and the file it replaces kept
@@ -89,9 +99,15 @@ std::error_code keep(Placement& placement) {
     // A file system without hard links, or a link that raced with another run's rename onto the
     // same place: a copy does as well.
     error.clear();
-    const std::string old = contentsOf(placement.place, error);
-    if (error) return error;
-    return writeBeside(placement.place, old, ".kept.tmp", placement.kept);
+    std::error_code readError;
+    error = writeBeside(placement.place, copyOf(placement.place, readError), ".kept.tmp",
+                        placement.kept);
+    if (!error && readError) {
+        removeQuietly(placement.kept);
+        placement.kept.clear();
+        error = readError;
+    }
+    return error;
 }
 
 // Puts back what the placements that took their places replaced; the places it could not.
@@ -130,11 +146,16 @@ std::optional<std::string> replaceFiles(const std::vector<FileText>& files,
     for (size_t i = 0; i < files.size(); ++i) {
         if (auto why = placeOf(files[i].file, placements[i].place)) return refuse(i, *why);
     }
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (auto error =
-                writeBeside(placements[i].place, files[i].text, ".tmp", placements[i].written))
-            return refuse(i, error.message());
-        if (auto error = keep(placements[i])) return refuse(i, error.message());
+    try {
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (auto error = writeBeside(placements[i].place, files[i].content, ".tmp",
+                                         placements[i].written))
+                return refuse(i, error.message());
+            if (auto error = keep(placements[i])) return refuse(i, error.message());
+        }
+    } catch (...) {
+        removeLeftovers(placements);
+        throw;
     }
     for (size_t i = 0; i < files.size(); ++i) {
         std::error_code error;
@@ -161,7 +182,14 @@ std::optional<std::string> replaceFiles(const std::vector<FileText>& files) {
 }
 
 std::optional<std::string> replaceFile(const std::filesystem::path& file, std::string_view text) {
-    return replaceFiles({FileText{file, std::string(text)}});
+    return replaceFiles({FileText{file, [text](ByteSink& sink) { sink.write(text); }}});
 }
+
+FileText::FileText(std::filesystem::path file, std::string text)
+    : file(std::move(file)),
+      content([text = std::move(text)](ByteSink& sink) { sink.write(text); }) {}
+
+FileText::FileText(std::filesystem::path file, ContentWriter content)
+    : file(std::move(file)), content(std::move(content)) {}
 
 }  // namespace nql::io

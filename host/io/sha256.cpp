@@ -113,7 +113,7 @@ void compressBlocks(std::array<uint32_t, 8>& state, const unsigned char* blocks,
 
 }  // namespace
 
-std::string sha256Hex(std::string_view bytes) {
+Sha256Digest sha256(std::string_view bytes) {
     std::array<uint32_t, 8> state = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                      0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -129,9 +129,12 @@ std::string sha256Hex(std::string_view bytes) {
     for (int i = 0; i < 8; ++i)
         tail[tailSize - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
     compressBlocks(state, tail.data(), tailSize / 64);
+    return state;
+}
 
+std::string sha256Hex(std::string_view bytes) {
     std::string hex;
-    for (uint32_t word : state) {
+    for (uint32_t word : sha256(bytes)) {
         char text[9];
         std::snprintf(text, sizeof text, "%08x", word);
         hex += text;

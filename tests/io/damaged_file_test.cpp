@@ -296,6 +296,16 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "currentStyle.fill.color.matrix: expected an array of 6 numbers"),
         changed(
+            "MatrixElementOfText",
+            [](Json& j) { j["currentStyle"]["fill"]["color"]["matrix"][2] = "0"; },
+            "currentStyle.fill.color.matrix[2]: expected a number"),
+        changed(
+            "IdBeyondAnyInteger", [](Json& j) { j["art"][0]["id"] = uint64_t(INT64_MAX) + 1; },
+            "art[0].id: the integer is too large"),
+        changed(
+            "BlendModeBelowZero", [](Json& j) { j["art"][0]["blendMode"] = -1; },
+            "art[0].blendMode: expected an integer from 0 to 15"),
+        changed(
             "TintNotANumber",
             [](Json& j) { j["currentStyle"]["stroke"]["color"]["tint"] = nullptr; },
             "currentStyle.stroke.color.tint: expected a number"),

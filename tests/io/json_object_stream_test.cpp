@@ -5,17 +5,20 @@
 #include <array>
 #include <vector>
 
+#include "host/io/json_node.h"
+
 namespace nql::io {
 namespace {
 
 // What the stream handed out, in order, as "member k", "element k[i]" and "end k/n".
 struct Recorder final : JsonObjectHandler {
     std::vector<std::string> events;
-    void member(const std::string& key, Json value) override {
-        events.push_back("member " + key + "=" + value.dump());
+    void member(const std::string& key, JsonTree::Index value) override {
+        events.push_back("member " + key + "=" + top.toJson(value).dump());
     }
-    void element(const std::string& key, size_t index, Json value) override {
-        events.push_back("element " + key + "[" + std::to_string(index) + "]=" + value.dump());
+    void element(const std::string& key, size_t index, const JsonTree& value) override {
+        events.push_back("element " + key + "[" + std::to_string(index) +
+                         "]=" + value.toJson(JsonTree::root).dump());
     }
     void arrayEnd(const std::string& key, size_t count) override {
         events.push_back("end " + key + "/" + std::to_string(count));
@@ -92,8 +95,8 @@ TEST(JsonObjectStream, NamesTextThatIsNotJsonBeforeATopThatIsNoObject) {
 TEST(JsonObjectStream, WhatTheHandlerThrowsEndsTheReading) {
     struct Refuser final : JsonObjectHandler {
         int elements = 0;
-        void member(const std::string&, Json) override {}
-        void element(const std::string&, size_t index, Json) override {
+        void member(const std::string&, JsonTree::Index) override {}
+        void element(const std::string&, size_t index, const JsonTree&) override {
             ++elements;
             if (index == 1) throw ReadFailure{"list[1]", "refused"};
         }

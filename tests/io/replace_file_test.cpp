@@ -4,7 +4,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <sstream>
@@ -142,6 +145,60 @@ TEST_F(ReplaceFilesTest, WritersOfOneFileAtOnceEachWriteItWhole) {
     for (std::thread& writer : writers) writer.join();
     for (const auto& error : errors) EXPECT_EQ(error, std::nullopt);
     EXPECT_THAT(texts, ::testing::Contains(contents(folder / "shared.txt")));
+    EXPECT_THAT(leftovers(), IsEmpty());
+}
+
+// A content made as it is written arrives whole, however its pieces are cut.
+TEST_F(ReplaceFilesTest, AWrittenContentArrivesWhole) {
+    std::string expected;
+    const ContentWriter pieces = [&](ByteSink& sink) {
+        for (int i = 0; i < 100000; ++i) sink.write(std::to_string(i % 1000));
+        sink.write(std::string(1 << 20, 'x'));
+        sink.write("");
+        sink.write("end");
+    };
+    StringSink held(expected);
+    pieces(held);
+    ASSERT_EQ(replaceFiles({{folder / "a.txt", pieces}}), std::nullopt);
+    EXPECT_EQ(contents(folder / "a.txt"), expected);
+    EXPECT_THAT(leftovers(), IsEmpty());
+}
+
+// A writer that gives up half-way leaves every file as it was, the ones written before it too.
+TEST_F(ReplaceFilesTest, AWriterThatThrowsChangesNothing) {
+    const ContentWriter halfWay = [](ByteSink& sink) {
+        sink.write("half of b");
+        throw std::runtime_error("the document cannot be written");
+    };
+    EXPECT_THROW((void)replaceFiles({{folder / "a.txt", "new a"}, {folder / "b.txt", halfWay}}),
+                 std::runtime_error);
+    EXPECT_EQ(contents(folder / "a.txt"), "old a");
+    EXPECT_FALSE(fs::exists(folder / "b.txt"));
+    EXPECT_THAT(leftovers(), IsEmpty());
+}
+
+// A write the file system refuses (here a file size limit, as a full disk would) is reported and
+// stops the writer at once; no file changes.
+TEST_F(ReplaceFilesTest, AFailedWriteIsReportedAndStopsTheWriter) {
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 100000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    size_t written = 0;
+    const ContentWriter large = [&](ByteSink& sink) {
+        for (int i = 0; i < 1000; ++i, written += 10000) sink.write(std::string(10000, 'b'));
+    };
+    const auto error = replaceFiles({{folder / "a.txt", "new a"}, {folder / "b.txt", large}});
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, (folder / "b.txt").string() + ": cannot write: " +
+                          std::make_error_code(std::errc::file_too_large).message());
+    EXPECT_LT(written, 1000000u);
+    EXPECT_EQ(contents(folder / "a.txt"), "old a");
+    EXPECT_FALSE(fs::exists(folder / "b.txt"));
     EXPECT_THAT(leftovers(), IsEmpty());
 }
 
