@@ -1,6 +1,8 @@
 // The studio at default settings: one action with its preview, from the POST to the new SVG
 // answered, against the filter run plus the SVG export alone (at most 2 times), for both
-// filters; and Back after 20 actions (reported).
+// filters; and Back after 20 actions (reported). The page asks for the picture with the state
+// (`?with=svg`, one request per action); the figure for the state then the SVG (two requests)
+// is reported beside it.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -74,7 +76,11 @@ struct FilterCase {
 constexpr FilterCase kWeftblend{"weftblend", "QP27_Weftblend.aip", 8, 40, 41};
 constexpr FilterCase kRampcraft{"rampcraft", "QP27_Rampcraft.aip", 44, 100, 99};
 
-double secondsPerAction(const FilterCase& filter, int actions) {
+// One request per action (the picture with the state, as the page asks), or two (the state,
+// then the SVG).
+enum class Asking { withPicture, stateThenSvg };
+
+double secondsPerAction(const FilterCase& filter, int actions, Asking asking) {
     Served served;
     httplib::Client client("127.0.0.1", served.port);
     client.set_keep_alive(true);  // as a browser does
@@ -84,8 +90,12 @@ double secondsPerAction(const FilterCase& filter, int actions) {
         const std::string body = "{\"set\": {\"id\": " + std::to_string(filter.item) +
                                  ", \"value\": \"" + std::to_string(i % 2 ? filter.a : filter.b) +
                                  "\"}}";
-        served.post(client, "/api/dialog/actions", body);
-        served.svg(client);
+        if (asking == Asking::withPicture) {
+            served.post(client, "/api/dialog/actions?with=svg", body);
+        } else {
+            served.post(client, "/api/dialog/actions", body);
+            served.svg(client);
+        }
     };
     act(0);  // warm up
     const auto start = Clock::now();
@@ -114,13 +124,15 @@ double secondsPerRunWithSvg(const FilterCase& filter, int runs) {
 }
 
 void actionAgainstRun(benchmark::State& state, const FilterCase& filter) {
-    double ratio = 0, action = 0, run = 0;
+    double ratio = 0, action = 0, twoRequests = 0, run = 0;
     for (auto _ : state) {
-        action = secondsPerAction(filter, 40);
+        action = secondsPerAction(filter, 40, Asking::withPicture);
+        twoRequests = secondsPerAction(filter, 40, Asking::stateThenSvg);
         run = secondsPerRunWithSvg(filter, 40);
         ratio = action / run;
     }
     state.counters["action_ms"] = action * 1000;
+    state.counters["two_requests_ms"] = twoRequests * 1000;
     state.counters["run_svg_ms"] = run * 1000;
     state.counters["ratio"] = ratio;
     if (ratio > 2 && std::getenv("NQL_BENCH_NO_LIMITS") == nullptr) {

@@ -68,6 +68,7 @@ Reply errorReply(int status, const std::string& message) {
 // A poster waiting for its answer; answered once.
 struct Studio::Pending {
     std::promise<Reply> promise;
+    bool withPicture = false;
     bool answered = false;
     void answer(Reply reply) {
         if (answered) return;
@@ -85,8 +86,9 @@ Studio::~Studio() {
     session_.removeDocumentListener(listener_);
 }
 
-Reply Studio::ask(Command command) {
+Reply Studio::ask(Command command, bool withPicture) {
     auto pending = std::make_shared<Pending>();
+    pending->withPicture = withPicture;
     std::future<Reply> answer = pending->promise.get_future();
     const bool posted = queue_.post([this, pending, command = std::move(command)] {
         // Registered first: a command that opens a dialog is answered from inside it.
@@ -120,8 +122,12 @@ void Studio::run() {
 
 bool Studio::waitForPerson() {
     if (!waiting_.empty()) {
-        const std::string now = state();
-        for (const auto& waiting : waiting_) waiting->answer({200, "application/json", now});
+        std::optional<std::string> now, withPicture;
+        for (const auto& waiting : waiting_) {
+            std::optional<std::string>& text = waiting->withPicture ? withPicture : now;
+            if (!text) text = state(waiting->withPicture);
+            waiting->answer({200, "application/json", *text});
+        }
         waiting_.clear();
     }
     std::optional<host::CommandQueue::Command> command = queue_.take();
@@ -265,7 +271,10 @@ std::optional<Reply> Studio::act(const host::DialogAction& action) {
         throw StudioError(400, *failure);
     }
     changed();
-    call_->history.push_back({action, revision_, dialog.open ? currentSvg() : std::string()});
+    const std::string entry =
+        nlohmann::json{{"action", io::actionToJson(action)}, {"revision", revision_}}.dump();
+    call_->history.push_back(
+        {action, revision_, dialog.open ? currentSvg() : std::string(), std::move(entry)});
     return std::nullopt;
 }
 
@@ -420,21 +429,36 @@ Reply Studio::recipe() {
 
 // ---- The state -------------------------------------------------------------------------------
 
-nlohmann::json Studio::dialogState() {
-    host::Dialog& dialog = *dialog_;
-    std::string filterName = titleWithoutDots(*call_->filter);
-    nlohmann::json history = nlohmann::json::array();
-    for (const HistoryEntry& entry : call_->history) {
-        history.push_back(
-            {{"action", io::actionToJson(entry.action)}, {"revision", entry.revision}});
+std::string Studio::historyJson() const {
+    std::string text = "[";
+    if (call_) {
+        for (const HistoryEntry& entry : call_->history) {
+            if (text.size() > 1) text += ',';
+            text += entry.json;
+        }
     }
-    return {{"filter", lowered(filterName)},
-            {"title", dialog.title},
-            {"rect",
-             {0, 0, dialog.bounds.right - dialog.bounds.left,
-              dialog.bounds.bottom - dialog.bounds.top}},
-            {"seed", call_->seed},
-            {"history", history}};
+    return text + "]";
+}
+
+// The open dialog with its items, described again only where they changed.
+std::string Studio::dialogJson(const std::string& history) {
+    const host::Dialog& dialog = *dialog_;
+    const nlohmann::json head = {{"filter", lowered(titleWithoutDots(*call_->filter))},
+                                 {"title", dialog.title},
+                                 {"rect",
+                                  {0, 0, dialog.bounds.right - dialog.bounds.left,
+                                   dialog.bounds.bottom - dialog.bounds.top}},
+                                 {"seed", call_->seed}};
+    const auto pages = pages_.find(call_->filter->name);
+    std::string text = head.dump();
+    text.pop_back();
+    text += ",\"history\":";
+    text += history;
+    text += ",\"items\":";
+    text += describer_.describe(manager_->items(dialog),
+                                pages == pages_.end() ? nullptr : &pages->second);
+    text += '}';
+    return text;
 }
 
 nlohmann::json Studio::filtersJson() const {
@@ -493,7 +517,7 @@ nlohmann::json Studio::catalogueJson() const {
     return {{"gradients", gradients}, {"swatches", swatches}, {"currentFill", fill}};
 }
 
-std::string Studio::state() {
+std::string Studio::state(bool withPicture) {
     const doc::Document& document = session_.document();
     if (filters_.empty()) filters_ = filtersJson().dump();
     nlohmann::json selection = nlohmann::json::array();
@@ -504,31 +528,38 @@ std::string Studio::state() {
     // While a dialog is open the fill cannot change: the chooser shows the document as the
     // call found it, rather than the preview's own gradients.
     const std::string catalogue = call_ ? call_->startCatalogue : catalogueJson().dump();
-    std::string dialogText = "null";
-    nlohmann::json history = nlohmann::json::array();
-    if (call_ && dialog_ != nullptr && dialog_->open) {
-        const nlohmann::json dialog = dialogState();
-        history = dialog["history"];
-        // The items are described as text, again only where they changed.
-        dialogText = dialog.dump();
-        dialogText.pop_back();
-        const auto pages = pages_.find(call_->filter->name);
-        dialogText += ",\"items\":" +
-                      describer_.describe(manager_->items(*dialog_),
-                                          pages == pages_.end() ? nullptr : &pages->second) +
-                      "}";
-    }
-    nlohmann::json rest = {
+    const bool dialogShown = call_ && dialog_ != nullptr && dialog_->open;
+    const std::string history = dialogShown ? historyJson() : "[]";
+    const std::string dialog = dialogShown ? dialogJson(history) : "null";
+    const nlohmann::json rest = {
         {"revision", revision_},
-        {"history", history},
         {"undo", {{"canUndo", document.canUndo()}, {"canRedo", document.canRedo()}}},
         {"selection", selection},
         {"canvas", canvasOf(document)}};
     // The parts kept as text join the rest: the catalogue is an object of its own keys.
     std::string text = rest.dump();
-    text.back() = ',';
-    text += catalogue.substr(1, catalogue.size() - 2);
-    return text + ",\"filters\":" + filters_ + ",\"dialog\":" + dialogText + "}";
+    text.pop_back();
+    text.reserve(text.size() + catalogue.size() + filters_.size() + history.size() +
+                 dialog.size() + (withPicture ? svg_.size() * 11 / 10 + 16 : 0) + 64);
+    text += ",\"history\":";
+    text += history;
+    text += ',';
+    text.append(catalogue, 1, catalogue.size() - 2);
+    text += ",\"filters\":";
+    text += filters_;
+    text += ",\"dialog\":";
+    text += dialog;
+    if (withPicture) {
+        const std::string& svg = currentSvg();
+        if (svgTextRevision_ != svgRevision_ || svgText_.empty()) {
+            svgText_ = nlohmann::json(svg).dump();
+            svgTextRevision_ = svgRevision_;
+        }
+        text += ",\"svg\":";
+        text += svgText_;
+    }
+    text += '}';
+    return text;
 }
 
 }  // namespace nql::app::studio

@@ -62,11 +62,13 @@ class Studio {
     void run();
 
     // From any thread: posts the command and waits for its answer (503 once the studio stops).
-    Reply ask(Command command);
+    // An answer with the state carries the picture too when asked (`withPicture`), so the page
+    // needs one request per action rather than two.
+    Reply ask(Command command, bool withPicture = false);
 
     // ---- Commands (on the session's thread) -------------------------------------------------
-    // GET /api/state as JSON text.
-    std::string state();
+    // GET /api/state as JSON text, with the document's SVG picture as "svg" when asked.
+    std::string state(bool withPicture = false);
     std::optional<Reply> openFilter(const std::string& name, std::optional<uint32_t> seed);
     std::optional<Reply> act(const host::DialogAction& action);
     std::optional<Reply> back();
@@ -88,7 +90,8 @@ class Studio {
     struct HistoryEntry {
         host::DialogAction action;
         uint64_t revision = 0;
-        std::string svg;  // the picture after the action
+        std::string svg;   // the picture after the action
+        std::string json;  // the entry as the state's history lists it
     };
     // The filter call under way.
     struct Call {
@@ -114,7 +117,8 @@ class Studio {
     host::FilterRecord& filterNamed(const std::string& name);
     host::Dialog& openDialog();
     void requireNoDialog(const char* what);
-    nlohmann::json dialogState();
+    std::string historyJson() const;
+    std::string dialogJson(const std::string& history);
     nlohmann::json filtersJson() const;
     nlohmann::json catalogueJson() const;
     io::Recipe recipeOf(const Call& call, bool cancel) const;
@@ -137,6 +141,8 @@ class Studio {
     std::string filters_;  // they do not change while the studio runs
     uint64_t svgRevision_ = 0;
     std::string svg_;
+    uint64_t svgTextRevision_ = 0;
+    std::string svgText_;  // svg_ as a JSON string
 };
 
 }  // namespace nql::app::studio

@@ -48,7 +48,7 @@ void answer(httplib::Response& response, const Reply& reply) {
                             "attachment; filename=\"" + reply.fileName + "\"");
     }
     response.set_header("Cache-Control", "no-store");
-    response.set_content(reply.body, reply.contentType.c_str());
+    response.set_content(reply.body, reply.contentType);
 }
 
 void answerError(httplib::Response& response, int status, const std::string& message) {
@@ -130,9 +130,12 @@ struct StudioServer::Impl {
         return httplib::Server::HandlerResponse::Unhandled;
     }
 
-    // Runs the command on the session's thread and answers with its reply.
-    void serve(httplib::Response& response, Studio::Command command) {
-        answer(response, studio.ask(std::move(command)));
+    // Runs the command on the session's thread and answers with its reply; `?with=svg` asks
+    // for the picture in an answer with the state.
+    void serve(const httplib::Request& request, httplib::Response& response,
+               Studio::Command command) {
+        const bool withPicture = request.get_param_value("with") == "svg";
+        answer(response, studio.ask(std::move(command), withPicture));
     }
 
     void routes() {
@@ -197,9 +200,10 @@ struct StudioServer::Impl {
             response.set_content(std::string(asset->bytes), std::string(asset->type).c_str());
         });
 
-        server.Get("/api/state", [this](const httplib::Request&, httplib::Response& response) {
-            serve(response, [](Studio& studio) -> std::optional<Reply> {
-                return Reply{200, "application/json", studio.state()};
+        server.Get("/api/state", [this](const httplib::Request& request, httplib::Response& response) {
+            const bool withPicture = request.get_param_value("with") == "svg";
+            serve(request, response, [withPicture](Studio& studio) -> std::optional<Reply> {
+                return Reply{200, "application/json", studio.state(withPicture)};
             });
         });
         server.Post(R"(/api/filters/([^/]+)/open)", [this](const httplib::Request& request,
@@ -216,7 +220,7 @@ struct StudioServer::Impl {
                 seed = body["seed"].get<uint32_t>();
             }
             const std::string name = request.matches[1].str();
-            serve(response, [name, seed](Studio& studio) { return studio.openFilter(name, seed); });
+            serve(request, response, [name, seed](Studio& studio) { return studio.openFilter(name, seed); });
         });
         server.Post("/api/dialog/actions",
                     [this](const httplib::Request& request, httplib::Response& response) {
@@ -226,24 +230,24 @@ struct StudioServer::Impl {
                         } catch (const io::RecipeError& error) {
                             throw StudioError(400, error.what());
                         }
-                        serve(response, [action](Studio& studio) { return studio.act(action); });
+                        serve(request, response, [action](Studio& studio) { return studio.act(action); });
                     });
         server.Post("/api/dialog/back",
-                    [this](const httplib::Request&, httplib::Response& response) {
-                        serve(response, [](Studio& studio) { return studio.back(); });
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        serve(request, response, [](Studio& studio) { return studio.back(); });
                     });
-        server.Post("/api/dialog/ok", [this](const httplib::Request&, httplib::Response& response) {
-            serve(response, [](Studio& studio) { return studio.finishDialog(true); });
+        server.Post("/api/dialog/ok", [this](const httplib::Request& request, httplib::Response& response) {
+            serve(request, response, [](Studio& studio) { return studio.finishDialog(true); });
         });
         server.Post("/api/dialog/cancel",
-                    [this](const httplib::Request&, httplib::Response& response) {
-                        serve(response, [](Studio& studio) { return studio.finishDialog(false); });
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        serve(request, response, [](Studio& studio) { return studio.finishDialog(false); });
                     });
-        server.Post("/api/undo", [this](const httplib::Request&, httplib::Response& response) {
-            serve(response, [](Studio& studio) { return studio.undo(false); });
+        server.Post("/api/undo", [this](const httplib::Request& request, httplib::Response& response) {
+            serve(request, response, [](Studio& studio) { return studio.undo(false); });
         });
-        server.Post("/api/redo", [this](const httplib::Request&, httplib::Response& response) {
-            serve(response, [](Studio& studio) { return studio.undo(true); });
+        server.Post("/api/redo", [this](const httplib::Request& request, httplib::Response& response) {
+            serve(request, response, [](Studio& studio) { return studio.undo(true); });
         });
         server.Post("/api/select",
                     [this](const httplib::Request& request, httplib::Response& response) {
@@ -257,43 +261,43 @@ struct StudioServer::Impl {
                                 throw StudioError(400, "art numbers are whole numbers");
                             ids.push_back(id.get<size_t>());
                         }
-                        serve(response, [ids](Studio& studio) { return studio.select(ids); });
+                        serve(request, response, [ids](Studio& studio) { return studio.select(ids); });
                     });
         server.Post("/api/fill",
                     [this](const httplib::Request& request, httplib::Response& response) {
                         const nlohmann::json body = bodyJson(request);
-                        serve(response, [body](Studio& studio) { return studio.setFill(body); });
+                        serve(request, response, [body](Studio& studio) { return studio.setFill(body); });
                     });
         server.Post("/api/open",
                     [this](const httplib::Request& request, httplib::Response& response) {
                         const std::string kind = request.get_param_value("kind");
                         std::string bytes = request.body;
-                        serve(response, [kind, bytes = std::move(bytes)](Studio& studio) {
+                        serve(request, response, [kind, bytes = std::move(bytes)](Studio& studio) {
                             return studio.openFile(kind, bytes);
                         });
                     });
         server.Get(
-            "/api/document.svg", [this](const httplib::Request&, httplib::Response& response) {
-                serve(response,
+            "/api/document.svg", [this](const httplib::Request& request, httplib::Response& response) {
+                serve(request, response,
                       [](Studio& studio) -> std::optional<Reply> { return studio.documentSvg(); });
             });
         server.Get("/api/document",
                    [this](const httplib::Request& request, httplib::Response& response) {
                        const std::string format =
                            request.has_param("format") ? request.get_param_value("format") : "json";
-                       serve(response, [format](Studio& studio) -> std::optional<Reply> {
+                       serve(request, response, [format](Studio& studio) -> std::optional<Reply> {
                            return studio.download(format);
                        });
                    });
         server.Get(R"(/api/history/([a-z0-9]+)\.svg)",
                    [this](const httplib::Request& request, httplib::Response& response) {
                        const std::string which = request.matches[1].str();
-                       serve(response, [which](Studio& studio) -> std::optional<Reply> {
+                       serve(request, response, [which](Studio& studio) -> std::optional<Reply> {
                            return studio.historySvg(which);
                        });
                    });
-        server.Get("/api/recipe", [this](const httplib::Request&, httplib::Response& response) {
-            serve(response, [](Studio& studio) -> std::optional<Reply> { return studio.recipe(); });
+        server.Get("/api/recipe", [this](const httplib::Request& request, httplib::Response& response) {
+            serve(request, response, [](Studio& studio) -> std::optional<Reply> { return studio.recipe(); });
         });
     }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "host/dialogs/dialog_manager.h"
 #include "host/dialogs/item_names.h"
@@ -186,28 +187,67 @@ DialogDescriber::Look DialogDescriber::Look::of(const DialogItem& item, std::str
     return look;
 }
 
-std::string DialogDescriber::describe(const std::vector<DialogItem*>& items,
-                                      const std::vector<std::vector<int32_t>>* pages) {
-    std::string json = "[";
-    std::map<uint32_t, Described> now;
+DialogDescriber::Layout DialogDescriber::Layout::of(const DialogItem& item) {
+    const ItemRect& box = item.bounds;
+    return {item.ref.id,
+            item.type,
+            {box.left, box.top, box.right, box.bottom},
+            item.visible,
+            isPageButton(item),
+            isPickButton(item),
+            item.text,
+            item.entries.empty() ? std::string() : item.entries.front().text};
+}
+
+bool DialogDescriber::Layout::matches(const DialogItem& item) const {
+    const ItemRect& box = item.bounds;
+    return ref == item.ref.id && visible == item.visible &&
+           bounds == std::array<int32_t, 4>{box.left, box.top, box.right, box.bottom} &&
+           page == isPageButton(item) && pick == isPickButton(item) && type == item.type &&
+           text == item.text &&
+           firstEntry == (item.entries.empty() ? std::string_view() : item.entries.front().text);
+}
+
+void DialogDescriber::readLayout(const std::vector<DialogItem*>& items) {
+    const bool same = layout_.size() == items.size() &&
+                      std::equal(layout_.begin(), layout_.end(), items.begin(),
+                                 [](const Layout& layout, const DialogItem* item) {
+                                     return layout.matches(*item);
+                                 });
+    if (same) return;
+    layout_.clear();
+    labels_.clear();
+    names_.clear();
     // Only static texts label other items.
     std::vector<DialogItem*> texts;
     for (DialogItem* item : items) {
         if (item->type == kTextStaticType) texts.push_back(item);
     }
     const auto names = namesOf(items);
+    for (const DialogItem* item : items) {
+        layout_.push_back(Layout::of(*item));
+        labels_.push_back(rowLabel(texts, *item, nullptr));
+        const auto found = names.find(item);
+        names_.push_back(found == names.end() ? "" : found->second);
+    }
+}
+
+std::string DialogDescriber::describe(const std::vector<DialogItem*>& items,
+                                      const std::vector<std::vector<int32_t>>* pages) {
+    readLayout(items);
+    std::string json = "[";
+    std::map<uint32_t, Described> now;
     for (size_t index = 0; index < items.size(); ++index) {
         const DialogItem* item = items[index];
-        std::string label = rowLabel(texts, *item, nullptr);
-        const auto found = names.find(item);
-        std::string name = found == names.end() ? "" : found->second;
+        const std::string& label = labels_[index];
+        const std::string& name = names_[index];
         auto known = described_.find(item->ref.id);
         if (known == described_.end() || !known->second.look.shows(*item, label, name)) {
             nlohmann::json row = describeItem(*item);
             row["label"] = label;
             if (pages != nullptr && pages->size() == items.size()) row["pages"] = (*pages)[index];
             row["name"] = name;
-            Described fresh{Look::of(*item, std::move(label), std::move(name)), row.dump()};
+            Described fresh{Look::of(*item, label, name), row.dump()};
             known = described_.insert_or_assign(item->ref.id, std::move(fresh)).first;
         }
         if (json.size() > 1) json += ',';

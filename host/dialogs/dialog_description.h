@@ -46,8 +46,9 @@ std::string rowLabel(const std::vector<DialogItem*>& items, const DialogItem& it
 nlohmann::json describeItems(const std::vector<DialogItem*>& items);
 
 // The same as JSON text, for a dialog described again after every action: an item whose look
-// has not changed since the last description keeps its text, so a description costs what
-// changed rather than the whole dialog.
+// has not changed since the last description keeps its text, and the labels and names are
+// found again only when the layout they are read from changed (an item moved, showed, hid or
+// changed its words), so a description costs what changed rather than the whole dialog.
 class DialogDescriber {
   public:
     // `pages`, when given, lists for each item (in the dialog's order) the page buttons after
@@ -56,6 +57,21 @@ class DialogDescriber {
                          const std::vector<std::vector<int32_t>>* pages = nullptr);
 
   private:
+    // What labels and names are read from: an item's place, kind, words and whether it shows.
+    struct Layout {
+        uint32_t ref = 0;
+        std::string type;
+        std::array<int32_t, 4> bounds{};
+        bool visible = false;
+        bool page = false, pick = false;
+        std::string text;
+        std::string firstEntry;  // a popup's name may come from it
+        bool matches(const DialogItem& item) const;
+        static Layout of(const DialogItem& item);
+    };
+    // The labels and names of the items, found again when the layout changed.
+    void readLayout(const std::vector<DialogItem*>& items);
+
     struct Look {
         std::array<int32_t, 4> bounds{};
         bool visible = false, enabled = false, state = false;
@@ -76,6 +92,8 @@ class DialogDescriber {
         std::string json;
     };
     std::map<uint32_t, Described> described_;  // by item reference
+    std::vector<Layout> layout_;
+    std::vector<std::string> labels_, names_;  // in the order of the items
 };
 
 }  // namespace nql::host

@@ -64,15 +64,20 @@ TEST(StudioCall, OpenSetTumbleBackOkUndoRedoMakesWhatTheCommandMakes) {
     const std::string afterSet = svgOf(studio);
     EXPECT_NE(afterSet, atOpen);  // Lines changed the preview
 
-    auto tumbled = posted(studio, "/api/dialog/actions", R"({"click": "Tumble"})");
+    EXPECT_FALSE(set.contains("svg"));  // the picture comes only when asked for
+    // Asked for, the answer carries the new picture, as GET /api/document.svg draws it.
+    auto tumbled = posted(studio, "/api/dialog/actions?with=svg", R"({"click": "Tumble"})");
     ASSERT_EQ(tumbled["status"], 200) << tumbled.dump();
     EXPECT_EQ(tumbled["dialog"]["history"].size(), 2u);
     EXPECT_NE(svgOf(studio), afterSet);
+    EXPECT_EQ(tumbled["svg"], svgOf(studio));
 
-    auto back = posted(studio, "/api/dialog/back", "");
+    auto back = posted(studio, "/api/dialog/back?with=svg", "");
     ASSERT_EQ(back["status"], 200) << back.dump();
     EXPECT_EQ(back["dialog"]["history"].size(), 1u);
     EXPECT_EQ(svgOf(studio), afterSet);  // the earlier preview, exactly
+    EXPECT_EQ(back["svg"], afterSet);
+    EXPECT_EQ(nlohmann::json::parse(studio.get("/api/state?with=svg")->body)["svg"], afterSet);
     auto thumbnail = studio.get("/api/history/0.svg");
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->body, afterSet);

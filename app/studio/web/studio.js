@@ -61,14 +61,17 @@ function enqueue(task) {
   return run;
 }
 
+// The state answers carry the picture too, so each change costs one request.
+const withPicture = (path) => `${path}${path.includes('?') ? '&' : '?'}with=svg`;
+
 // A POST that answers the new state.
 const command = (path, body, type) => enqueue(async () => {
-  const answer = await post(path, body, type);
+  const answer = await post(withPicture(path), body, type);
   applyState(await answer.json());
 });
 
 function refreshState() {
-  return enqueue(async () => applyState(await (await request('/api/state')).json()));
+  return enqueue(async () => applyState(await (await request(withPicture('/api/state'))).json()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -102,7 +105,10 @@ function applyState(next) {
   renderDialog();
   renderHistory();
   renderStatus();
-  if (!picture.shown || picture.revision !== next.revision) refreshPicture();
+  if (typeof next.svg === 'string') {
+    showPicture(next.svg, next.revision, next.canvas);
+    delete next.svg;
+  } else if (!picture.shown || picture.revision !== next.revision) refreshPicture();
   else drawSelection();
 }
 
@@ -297,10 +303,10 @@ function openFile(file, kinds) {
   }
   enqueue(async () => {
     const bytes = await file.arrayBuffer();
-    const answer = await post(`/api/open?kind=${kind}`, bytes, 'application/octet-stream');
+    const answer = await post(withPicture(`/api/open?kind=${kind}`), bytes, 'application/octet-stream');
+    if (kind === 'json' || kind === 'svg') picture.fitNext = true;
     applyState(await answer.json());
     toast(`Opened ${file.name}`, 'info');
-    if (kind === 'json' || kind === 'svg') picture.fitNext = true;
   });
 }
 
@@ -824,7 +830,9 @@ async function refreshPicture() {
       const revision = state.revision;
       const canvas = state.canvas;
       const text = await (await request(`/api/document.svg?rev=${revision}`)).text();
-      showPicture(text, revision, canvas);  // newer than the one shown, even if not the newest
+      // Newer than the one shown, even if not the newest; an answer with its picture may
+      // have shown a newer one meanwhile.
+      if (!picture.shown || revision >= picture.revision) showPicture(text, revision, canvas);
     } while (picture.again);
   } catch (fault) {
     showError(fault);
