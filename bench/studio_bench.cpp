@@ -6,11 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/plugin_lookup.h"
 #include "app/studio/studio.h"
@@ -123,14 +125,22 @@ double secondsPerRunWithSvg(const FilterCase& filter, int runs) {
     return std::chrono::duration<double>(Clock::now() - begin).count() / runs;
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Each round measures all three one after another, so a busy machine weighs on each alike;
+// the medians of the rounds are reported.
 void actionAgainstRun(benchmark::State& state, const FilterCase& filter) {
-    double ratio = 0, action = 0, twoRequests = 0, run = 0;
+    std::vector<double> actions, twoRequestsEach, runs;
     for (auto _ : state) {
-        action = secondsPerAction(filter, 40, Asking::withPicture);
-        twoRequests = secondsPerAction(filter, 40, Asking::stateThenSvg);
-        run = secondsPerRunWithSvg(filter, 40);
-        ratio = action / run;
+        actions.push_back(secondsPerAction(filter, 40, Asking::withPicture));
+        twoRequestsEach.push_back(secondsPerAction(filter, 40, Asking::stateThenSvg));
+        runs.push_back(secondsPerRunWithSvg(filter, 40));
     }
+    const double action = median(actions), twoRequests = median(twoRequestsEach),
+                 run = median(runs), ratio = action / run;
     state.counters["action_ms"] = action * 1000;
     state.counters["two_requests_ms"] = twoRequests * 1000;
     state.counters["run_svg_ms"] = run * 1000;
@@ -141,10 +151,10 @@ void actionAgainstRun(benchmark::State& state, const FilterCase& filter) {
     }
 }
 BENCHMARK_CAPTURE(actionAgainstRun, weftblend, kWeftblend)
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(actionAgainstRun, rampcraft, kRampcraft)
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 // Back after 20 actions: the call made again with 19 of them.

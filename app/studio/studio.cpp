@@ -441,7 +441,7 @@ std::string Studio::historyJson() const {
 }
 
 // The open dialog with its items, described again only where they changed.
-std::string Studio::dialogJson(const std::string& history) {
+void Studio::appendDialog(std::string& text, const std::string& history) {
     const host::Dialog& dialog = *dialog_;
     const nlohmann::json head = {{"filter", lowered(titleWithoutDots(*call_->filter))},
                                  {"title", dialog.title},
@@ -450,15 +450,16 @@ std::string Studio::dialogJson(const std::string& history) {
                                    dialog.bounds.bottom - dialog.bounds.top}},
                                  {"seed", call_->seed}};
     const auto pages = pages_.find(call_->filter->name);
-    std::string text = head.dump();
-    text.pop_back();
+    const std::string& items = describer_.describe(
+        manager_->items(dialog), pages == pages_.end() ? nullptr : &pages->second);
+    const std::string headText = head.dump();
+    text.reserve(text.size() + headText.size() + history.size() + items.size() + 32);
+    text.append(headText, 0, headText.size() - 1);
     text += ",\"history\":";
     text += history;
     text += ",\"items\":";
-    text += describer_.describe(manager_->items(dialog),
-                                pages == pages_.end() ? nullptr : &pages->second);
+    text += items;
     text += '}';
-    return text;
 }
 
 nlohmann::json Studio::filtersJson() const {
@@ -527,10 +528,10 @@ std::string Studio::state(bool withPicture) {
     }
     // While a dialog is open the fill cannot change: the chooser shows the document as the
     // call found it, rather than the preview's own gradients.
-    const std::string catalogue = call_ ? call_->startCatalogue : catalogueJson().dump();
+    std::string found;
+    const std::string& catalogue = call_ ? call_->startCatalogue : (found = catalogueJson().dump());
     const bool dialogShown = call_ && dialog_ != nullptr && dialog_->open;
     const std::string history = dialogShown ? historyJson() : "[]";
-    const std::string dialog = dialogShown ? dialogJson(history) : "null";
     const nlohmann::json rest = {
         {"revision", revision_},
         {"undo", {{"canUndo", document.canUndo()}, {"canRedo", document.canRedo()}}},
@@ -539,8 +540,6 @@ std::string Studio::state(bool withPicture) {
     // The parts kept as text join the rest: the catalogue is an object of its own keys.
     std::string text = rest.dump();
     text.pop_back();
-    text.reserve(text.size() + catalogue.size() + filters_.size() + history.size() +
-                 dialog.size() + (withPicture ? svg_.size() * 11 / 10 + 16 : 0) + 64);
     text += ",\"history\":";
     text += history;
     text += ',';
@@ -548,7 +547,11 @@ std::string Studio::state(bool withPicture) {
     text += ",\"filters\":";
     text += filters_;
     text += ",\"dialog\":";
-    text += dialog;
+    if (dialogShown) {
+        appendDialog(text, history);
+    } else {
+        text += "null";
+    }
     if (withPicture) {
         const std::string& svg = currentSvg();
         if (svgTextRevision_ != svgRevision_ || svgText_.empty()) {

@@ -118,7 +118,8 @@ class Studio {
     host::Dialog& openDialog();
     void requireNoDialog(const char* what);
     std::string historyJson() const;
-    std::string dialogJson(const std::string& history);
+    // Appends the open dialog's JSON to `text`.
+    void appendDialog(std::string& text, const std::string& history);
     nlohmann::json filtersJson() const;
     nlohmann::json catalogueJson() const;
     io::Recipe recipeOf(const Call& call, bool cancel) const;

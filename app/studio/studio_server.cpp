@@ -41,14 +41,16 @@ std::string cookieValue(const httplib::Request& request, const std::string& name
     return "";
 }
 
-void answer(httplib::Response& response, const Reply& reply) {
+void answer(httplib::Response& response, Reply reply) {
     response.status = reply.status;
     if (!reply.fileName.empty()) {
         response.set_header("Content-Disposition",
                             "attachment; filename=\"" + reply.fileName + "\"");
     }
     response.set_header("Cache-Control", "no-store");
-    response.set_content(reply.body, reply.contentType);
+    // As set_content does, without copying the body.
+    response.set_header("Content-Type", reply.contentType);
+    response.body = std::move(reply.body);
 }
 
 void answerError(httplib::Response& response, int status, const std::string& message) {
@@ -170,6 +172,9 @@ struct StudioServer::Impl {
         server.set_payload_max_length(kMaxUpload);
         // Answers go out at once: the page waits on each preview.
         server.set_tcp_nodelay(true);
+        // A page makes one request after another on the same connection; the library's own
+        // limit (5 requests) would make it connect again every few actions.
+        server.set_keep_alive_max_count(kRequestsPerConnection);
 
         server.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
             const WebAsset* page = assetNamed("index.html");

@@ -12,6 +12,8 @@
 namespace nql::app::studio {
 
 inline constexpr size_t kMaxUpload = 32 * 1024 * 1024;
+// Requests one connection may carry before the server closes it.
+inline constexpr size_t kRequestsPerConnection = 100000;
 
 // A fresh token of 128 bits from the system's random source, as 32 hexadecimal digits.
 std::string freshToken();

@@ -157,18 +157,19 @@ bool sameEntries(const std::vector<std::string>& texts, const std::vector<PopupE
 }  // namespace
 
 bool DialogDescriber::Look::shows(const DialogItem& item, const std::string& itemLabel,
-                                  const std::string& itemName) const {
+                                  const std::string& itemName,
+                                  const std::vector<int32_t>& itemPages) const {
     const ItemRect& box = item.bounds;
     return bounds == std::array<int32_t, 4>{box.left, box.top, box.right, box.bottom} &&
            visible == item.visible && enabled == item.enabled && state == item.state &&
            text == item.text && number == item.number.value && minimum == item.number.minimum &&
            maximum == item.number.maximum && precision == item.precision &&
            selected == item.selected && sameEntries(entries, item.entries) && label == itemLabel &&
-           name == itemName;
+           name == itemName && pages == itemPages;
 }
 
 DialogDescriber::Look DialogDescriber::Look::of(const DialogItem& item, std::string label,
-                                                std::string name) {
+                                                std::string name, std::vector<int32_t> pages) {
     const ItemRect& box = item.bounds;
     Look look{{box.left, box.top, box.right, box.bottom},
               item.visible,
@@ -182,7 +183,8 @@ DialogDescriber::Look DialogDescriber::Look::of(const DialogItem& item, std::str
               item.selected,
               {},
               std::move(label),
-              std::move(name)};
+              std::move(name),
+              std::move(pages)};
     for (const PopupEntry& entry : item.entries) look.entries.push_back(entry.text);
     return look;
 }
@@ -232,30 +234,42 @@ void DialogDescriber::readLayout(const std::vector<DialogItem*>& items) {
     }
 }
 
-std::string DialogDescriber::describe(const std::vector<DialogItem*>& items,
-                                      const std::vector<std::vector<int32_t>>* pages) {
+const std::string& DialogDescriber::describe(const std::vector<DialogItem*>& items,
+                                             const std::vector<std::vector<int32_t>>* pages) {
     readLayout(items);
-    std::string json = "[";
-    std::map<uint32_t, Described> now;
+    const bool withPages = pages != nullptr && pages->size() == items.size();
+    static const std::vector<int32_t> noPages;
+    bool changed = json_.empty() || described_.size() != items.size();
+    described_.resize(items.size());
     for (size_t index = 0; index < items.size(); ++index) {
-        const DialogItem* item = items[index];
-        const std::string& label = labels_[index];
-        const std::string& name = names_[index];
-        auto known = described_.find(item->ref.id);
-        if (known == described_.end() || !known->second.look.shows(*item, label, name)) {
-            nlohmann::json row = describeItem(*item);
-            row["label"] = label;
-            if (pages != nullptr && pages->size() == items.size()) row["pages"] = (*pages)[index];
-            row["name"] = name;
-            Described fresh{Look::of(*item, label, name), row.dump()};
-            known = described_.insert_or_assign(item->ref.id, std::move(fresh)).first;
+        const DialogItem& item = *items[index];
+        const std::vector<int32_t>& itemPages = withPages ? (*pages)[index] : noPages;
+        Described& known = described_[index];
+        if (known.ref == item.ref.id && !known.json.empty() &&
+            known.look.shows(item, labels_[index], names_[index], itemPages)) {
+            continue;
         }
-        if (json.size() > 1) json += ',';
-        json += known->second.json;
-        now.insert(described_.extract(known));
+        nlohmann::json row = describeItem(item);
+        row["label"] = labels_[index];
+        if (withPages) row["pages"] = itemPages;
+        row["name"] = names_[index];
+        known = {item.ref.id, Look::of(item, labels_[index], names_[index], itemPages),
+                 row.dump()};
+        changed = true;
     }
-    described_ = std::move(now);  // items no longer in the dialog are forgotten
-    return json + "]";
+    if (changed) {
+        size_t size = 2 + described_.size();
+        for (const Described& known : described_) size += known.json.size();
+        json_.clear();
+        json_.reserve(size);
+        json_ += '[';
+        for (const Described& known : described_) {
+            if (json_.size() > 1) json_ += ',';
+            json_ += known.json;
+        }
+        json_ += ']';
+    }
+    return json_;
 }
 
 }  // namespace nql::host

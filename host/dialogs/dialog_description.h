@@ -53,8 +53,8 @@ class DialogDescriber {
   public:
     // `pages`, when given, lists for each item (in the dialog's order) the page buttons after
     // whose click it shows, as findPages found them in an earlier opening of the same dialog.
-    std::string describe(const std::vector<DialogItem*>& items,
-                         const std::vector<std::vector<int32_t>>* pages = nullptr);
+    const std::string& describe(const std::vector<DialogItem*>& items,
+                                const std::vector<std::vector<int32_t>>* pages = nullptr);
 
   private:
     // What labels and names are read from: an item's place, kind, words and whether it shows.
@@ -82,16 +82,20 @@ class DialogDescriber {
         std::optional<size_t> selected;
         std::vector<std::string> entries;
         std::string label, name;
-        // Whether the item, with this label and name, still looks like this.
+        std::vector<int32_t> pages;
+        // Whether the item, with this label, name and pages, still looks like this.
         bool shows(const DialogItem& item, const std::string& itemLabel,
-                   const std::string& itemName) const;
-        static Look of(const DialogItem& item, std::string label, std::string name);
+                   const std::string& itemName, const std::vector<int32_t>& itemPages) const;
+        static Look of(const DialogItem& item, std::string label, std::string name,
+                       std::vector<int32_t> pages);
     };
     struct Described {
+        uint32_t ref = 0;
         Look look;
         std::string json;
     };
-    std::map<uint32_t, Described> described_;  // by item reference
+    std::vector<Described> described_;  // in the order of the items
+    std::string json_;                  // all of them
     std::vector<Layout> layout_;
     std::vector<std::string> labels_, names_;  // in the order of the items
 };
