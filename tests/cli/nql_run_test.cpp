@@ -238,4 +238,37 @@ TEST_F(NqlRun, OneFileNamedTwiceAsAnOutputIsRefused) {
     EXPECT_NE(twice.output.find("standard output named twice"), std::string::npos) << twice.output;
 }
 
+// OK after previews keeps the last preview as the result: what the earlier previews made must be
+// gone from it. The same actions with Preview off build nothing until OK, so both documents
+// must be the same, byte for byte, and the summaries count the same gradients. (Tumble at seed
+// 5 draws three fill repeats: its "+4 gradients" are gradient 1 and three of gradient 2.)
+TEST_F(NqlRun, PreviewsLeaveNothingBehindInTheResult) {
+    struct Case {
+        const char* filter;
+        const char* actions;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {"weftblend", "--click Tumble", "+4 gradients"},
+        {"weftblend", "--set 23=5 --set 58=1 --set 23=1 --set 58=0", "+2 gradients"},
+        {"weftblend", "--set 23=5 --set 58=1", "+6 gradients, +1 art style, +1 symbol"},
+        {"rampcraft", "--set 8=30 --set 8=0 --set 9=10", "+3 gradients, 3 paths changed"},
+    };
+    for (const Case& c : cases) {
+        // Preview is on at first; a preview draws random numbers, so the run without previews
+        // only turns it off, which builds nothing.
+        const std::string run = std::string("run ") + c.filter + " --seed 5 ";
+        const NqlOutcome previewed = nql(run + c.actions + " -o " + file("previewed.json"));
+        const NqlOutcome once =
+            nql(run + "--set Preview=0 " + c.actions + " -o " + file("once.json"));
+        ASSERT_EQ(previewed.status, 0) << previewed.output;
+        ASSERT_EQ(once.status, 0) << once.output;
+        EXPECT_NE(previewed.output.find(c.summary), std::string::npos)
+            << c.filter << " " << c.actions << ": " << previewed.output;
+        EXPECT_EQ(previewed.output, once.output) << c.filter << " " << c.actions;
+        EXPECT_EQ(readFile(file("previewed.json")), readFile(file("once.json")))
+            << c.filter << " " << c.actions;
+    }
+}
+
 }  // namespace
