@@ -278,10 +278,17 @@ std::optional<Reply> Studio::act(const host::DialogAction& action) {
     return std::nullopt;
 }
 
-std::optional<Reply> Studio::back() {
+std::optional<Reply> Studio::back(std::optional<size_t> keep) {
     host::Dialog& dialog = openDialog();
-    if (call_->history.empty()) throw StudioError(409, "no action to take back");
-    call_->history.pop_back();
+    std::vector<HistoryEntry>& history = call_->history;
+    if (!keep && history.empty()) throw StudioError(409, "no action to take back");
+    const size_t kept = keep ? *keep : history.size() - 1;
+    if (kept > history.size()) {
+        throw StudioError(400, "the call has " + std::to_string(history.size()) +
+                                   " actions, not " + std::to_string(kept));
+    }
+    if (kept == history.size()) return std::nullopt;  // the dialog is there already
+    history.erase(history.begin() + static_cast<std::ptrdiff_t>(kept), history.end());
     call_->replay = true;
     manager_->cancel(dialog);
     return std::nullopt;

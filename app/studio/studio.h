@@ -71,7 +71,9 @@ class Studio {
     std::string state(bool withPicture = false);
     std::optional<Reply> openFilter(const std::string& name, std::optional<uint32_t> seed);
     std::optional<Reply> act(const host::DialogAction& action);
-    std::optional<Reply> back();
+    // The dialog as it was after its first `keep` actions (all but the last when not given):
+    // the call made again from its start with those actions.
+    std::optional<Reply> back(std::optional<size_t> keep = std::nullopt);
     std::optional<Reply> finishDialog(bool ok);
     std::optional<Reply> undo(bool redo);
     std::optional<Reply> select(const std::vector<size_t>& artNumbers);

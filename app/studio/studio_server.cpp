@@ -237,10 +237,24 @@ struct StudioServer::Impl {
                         }
                         serve(request, response, [action](Studio& studio) { return studio.act(action); });
                     });
-        server.Post("/api/dialog/back",
-                    [this](const httplib::Request& request, httplib::Response& response) {
-                        serve(request, response, [](Studio& studio) { return studio.back(); });
-                    });
+        server.Post("/api/dialog/back", [this](const httplib::Request& request,
+                                               httplib::Response& response) {
+            // {"to": K} goes back to history entry K (the picture after action K), {"to":
+            // "start"} to the dialog as it opened; no "to", one step.
+            const nlohmann::json body = bodyJson(request);
+            std::optional<size_t> keep;
+            if (body.contains("to")) {
+                const nlohmann::json& to = body["to"];
+                if (to == "start") {
+                    keep = 0;
+                } else if (to.is_number_unsigned() && to.get<uint64_t>() < UINT32_MAX) {
+                    keep = to.get<size_t>() + 1;
+                } else {
+                    throw StudioError(400, "\"to\" is a history entry's number or \"start\"");
+                }
+            }
+            serve(request, response, [keep](Studio& studio) { return studio.back(keep); });
+        });
         server.Post("/api/dialog/ok", [this](const httplib::Request& request, httplib::Response& response) {
             serve(request, response, [](Studio& studio) { return studio.finishDialog(true); });
         });

@@ -165,6 +165,22 @@ test('Tumble changes the preview, and Back returns exactly to the picture before
   await settled();
 });
 
+test('a click on a history thumbnail goes back to that point, several actions at once', step, async () => {
+  const count = (await serverState()).history.length;
+  for (let i = 0; i < 2; ++i) {
+    await page.locator('#dialog-surface button', { hasText: /^Tumble$/ }).click();
+    await settled();
+  }
+  assert.notEqual(await documentSvg(), beforeTumble, 'Tumble changed the preview');
+  const thumbnail = page.locator(`.history-entry [data-entry="${count - 1}"]`);
+  await thumbnail.click();
+  const state = await settled();
+  assert.equal(state.history.length, count, 'both Tumbles were taken back');
+  assert.equal(await documentSvg(), beforeTumble, 'the picture of that point, exactly');
+  assert.ok(await thumbnail.isDisabled(), 'that entry is the current one now');
+  assert.equal(await page.locator('.history-entry').count(), count + 1, 'the start and the actions kept');
+});
+
 test('OK keeps the texture; Undo takes it away; Redo brings it back', step, async () => {
   await page.locator('#dialog-surface [data-item="1"]').click();
   let state = await settled();

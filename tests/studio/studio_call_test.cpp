@@ -120,6 +120,41 @@ TEST(StudioCall, OpenSetTumbleBackOkUndoRedoMakesWhatTheCommandMakes) {
     EXPECT_EQ(studio.get("/api/document?format=json")->body, made);
 }
 
+TEST(StudioCall, BackToAHistoryEntryReplaysTheCallWithTheActionsUpToIt) {
+    ServedStudio studio;
+    ASSERT_EQ(posted(studio, "/api/filters/weftblend/open", "{\"seed\": 77}")["status"], 200);
+    const std::string atOpen = svgOf(studio);
+    ASSERT_EQ(posted(studio, "/api/dialog/actions", R"({"set": {"id": 8, "value": "30"}})")["status"],
+              200);
+    const std::string afterSet = svgOf(studio);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(posted(studio, "/api/dialog/actions", R"({"click": "Tumble"})")["status"], 200);
+    }
+    const std::string last = svgOf(studio);
+
+    // The current entry: nothing to go back to, the dialog stays as it is.
+    auto here = posted(studio, "/api/dialog/back", R"({"to": 3})");
+    ASSERT_EQ(here["status"], 200) << here.dump();
+    EXPECT_EQ(here["dialog"]["history"].size(), 4u);
+    EXPECT_EQ(svgOf(studio), last);
+
+    auto toSet = posted(studio, "/api/dialog/back", R"({"to": 0})");
+    ASSERT_EQ(toSet["status"], 200) << toSet.dump();
+    ASSERT_EQ(toSet["dialog"]["history"].size(), 1u);
+    EXPECT_EQ(toSet["dialog"]["history"][0]["action"]["set"]["value"], "30");
+    EXPECT_EQ(svgOf(studio), afterSet);
+
+    for (const char* beyond : {R"({"to": 1})", R"({"to": -1})", R"({"to": "end"})"}) {
+        EXPECT_EQ(posted(studio, "/api/dialog/back", beyond)["status"], 400) << beyond;
+    }
+    EXPECT_EQ(svgOf(studio), afterSet);  // refused, nothing changed
+
+    auto toStart = posted(studio, "/api/dialog/back", R"({"to": "start"})");
+    ASSERT_EQ(toStart["status"], 200) << toStart.dump();
+    EXPECT_TRUE(toStart["dialog"]["history"].empty());
+    EXPECT_EQ(svgOf(studio), atOpen);
+}
+
 TEST(StudioCall, ASecondOpenWhileADialogIsOpenIsRefused) {
     ServedStudio studio;
     ASSERT_EQ(posted(studio, "/api/filters/weftblend/open", "{\"seed\": 1}")["status"], 200);

@@ -235,6 +235,7 @@ const commands = {
   undo: () => command('/api/undo'),
   redo: () => command('/api/redo'),
   back: () => command('/api/dialog/back'),
+  'back-to': (button) => command('/api/dialog/back', { to: button.dataset.entry === 'start' ? 'start' : Number(button.dataset.entry) }),
   'select-all': () => select(artNumbers()),
   'select-none': () => select([]),
   'zoom-in': () => zoomBy(1.25),
@@ -796,11 +797,13 @@ function renderHistory() {
     strip.replaceChildren(el('li', { className: 'history-empty', textContent: 'Each change in a filter\u2019s dialog appears here with its preview.' }));
     return;
   }
-  const entry = (src, caption, revision, current) => el('li', { className: `history-entry${current ? ' current' : ''}`, dataset: { revision: String(revision) } },
-    el('div', { className: 'thumb' }, el('img', { src, alt: '', loading: 'lazy', decoding: 'async' })),
+  // A thumbnail other than the current one goes back to its point of the call.
+  const entry = (which, src, caption, revision, current) => el('li', { className: `history-entry${current ? ' current' : ''}`, dataset: { revision: String(revision) } },
+    el('button', { type: 'button', className: 'thumb', disabled: current, title: current ? caption : `Back to: ${caption}`, dataset: { command: 'back-to', entry: which } },
+      el('img', { src, alt: '', loading: 'lazy', decoding: 'async' })),
     el('span', { className: 'history-caption', textContent: caption, title: caption }));
-  const rows = [entry(`/api/history/start.svg?call=${dialogView.openedAt}`, 'Opened', dialogView.openedAt, !history.length)];
-  history.forEach((h, k) => rows.push(entry(`/api/history/${k}.svg?rev=${h.revision}`, `${k + 1}. ${describeAction(h.action)}`, h.revision, k === history.length - 1)));
+  const rows = [entry('start', `/api/history/start.svg?call=${dialogView.openedAt}`, 'Opened', dialogView.openedAt, !history.length)];
+  history.forEach((h, k) => rows.push(entry(String(k), `/api/history/${k}.svg?rev=${h.revision}`, `${k + 1}. ${describeAction(h.action)}`, h.revision, k === history.length - 1)));
   // Entries already shown keep their images, so the strip does not flicker.
   const shown = new Map([...strip.children].map((li) => [li.querySelector('img') && li.querySelector('img').getAttribute('src'), li]));
   strip.replaceChildren(...rows.map((row) => {
@@ -808,6 +811,9 @@ function renderHistory() {
     if (!old) return row;
     old.className = row.className;
     old.querySelector('.history-caption').textContent = row.querySelector('.history-caption').textContent;
+    const [was, now] = [old.querySelector('.thumb'), row.querySelector('.thumb')];
+    was.disabled = now.disabled;
+    was.title = now.title;
     return old;
   }));
   const current = strip.querySelector('.current');
