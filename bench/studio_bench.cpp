@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,11 +93,15 @@ double secondsPerAction(const FilterCase& filter, int actions, Asking asking) {
         const std::string body = "{\"set\": {\"id\": " + std::to_string(filter.item) +
                                  ", \"value\": \"" + std::to_string(i % 2 ? filter.a : filter.b) +
                                  "\"}}";
+        // A refused action would be measured as a cheap one.
+        auto answered = [](const httplib::Result& result) {
+            if (!result || result->status != 200) throw std::runtime_error("an action failed");
+        };
         if (asking == Asking::withPicture) {
-            served.post(client, "/api/dialog/actions?with=svg", body);
+            answered(served.post(client, "/api/dialog/actions?with=svg", body));
         } else {
-            served.post(client, "/api/dialog/actions", body);
-            served.svg(client);
+            answered(served.post(client, "/api/dialog/actions", body));
+            answered(served.svg(client));
         }
     };
     act(0);  // warm up

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <string_view>
 
 #include "app/document_files.h"
 #include "app/gradient_option.h"
@@ -57,6 +58,36 @@ nlohmann::json canvasOf(const doc::Document& document) {
     const double e = (box.left - margin - view.center.x) * zoom + view.width / 2;
     const double f = (view.center.y - box.top - margin) * zoom + view.height / 2;
     return {{"width", width}, {"height", height}, {"svgToView", {zoom, 0, 0, zoom, e, f}}};
+}
+
+// Appends the text as a JSON string. The library's own escaping reads a picture byte by byte
+// through a UTF-8 decoder (about 5 ns a byte, tens of microseconds for a preview): here only
+// the quote, the backslash and control characters are escaped and the rest is copied in runs.
+// The text is the SVG the host wrote, which is UTF-8 already.
+void appendJsonString(std::string& out, std::string_view text) {
+    out.reserve(out.size() + text.size() + text.size() / 8 + 2);
+    out += '"';
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text, run, i - run);
+        run = i + 1;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            default: {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out += escaped;
+            }
+        }
+    }
+    out.append(text, run, text.size() - run);
+    out += '"';
 }
 
 }  // namespace
@@ -271,7 +302,7 @@ std::optional<Reply> Studio::act(const host::DialogAction& action) {
         throw StudioError(400, *failure);
     }
     changed();
-    const std::string entry =
+    std::string entry =
         nlohmann::json{{"action", io::actionToJson(action)}, {"revision", revision_}}.dump();
     call_->history.push_back(
         {action, revision_, dialog.open ? currentSvg() : std::string(), std::move(entry)});
@@ -562,7 +593,8 @@ std::string Studio::state(bool withPicture) {
     if (withPicture) {
         const std::string& svg = currentSvg();
         if (svgTextRevision_ != svgRevision_ || svgText_.empty()) {
-            svgText_ = nlohmann::json(svg).dump();
+            svgText_.clear();
+            appendJsonString(svgText_, svg);
             svgTextRevision_ = svgRevision_;
         }
         text += ",\"svg\":";
