@@ -1,8 +1,8 @@
 // The studio at default settings: one action with its preview, from the POST to the new SVG
 // answered, against the filter run plus the SVG export alone (at most 2 times), for both
 // filters; and Back after 20 actions (reported). The page asks for the picture with the state
-// (`?with=svg`, one request per action); the figure for the state then the SVG (two requests)
-// is reported beside it.
+// and for only the dialog's items that changed (`?with=svg&items=V`, one request per action);
+// the figure for the whole state then the SVG (two requests) is reported beside it.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -79,16 +79,26 @@ struct FilterCase {
 constexpr FilterCase kWeftblend{"weftblend", "QP27_Weftblend.aip", 8, 40, 41};
 constexpr FilterCase kRampcraft{"rampcraft", "QP27_Rampcraft.aip", 44, 100, 99};
 
-// One request per action (the picture with the state, as the page asks), or two (the state,
-// then the SVG).
-enum class Asking { withPicture, stateThenSvg };
+// One request per action, as the page asks, or two (the whole state, then the SVG).
+enum class Requests { asThePageAsks, stateThenSvg };
 
-double secondsPerAction(const FilterCase& filter, int actions, Asking asking) {
+// The version of the dialog's items an answer holds, as the page keeps it.
+std::string itemsVersion(const std::string& answer) {
+    const std::string key = "\"itemsVersion\":";
+    const size_t at = answer.find(key);
+    if (at == std::string::npos) throw std::runtime_error("an answer without the dialog");
+    const size_t start = at + key.size();
+    return answer.substr(start, answer.find_first_not_of("0123456789", start) - start);
+}
+
+double secondsPerAction(const FilterCase& filter, int actions, Requests requests) {
     Served served;
     httplib::Client client("127.0.0.1", served.port);
     client.set_keep_alive(true);  // as a browser does
     client.set_tcp_nodelay(true);
-    served.post(client, std::string("/api/filters/") + filter.name + "/open", "{\"seed\": 1}");
+    std::string held = itemsVersion(
+        served.post(client, std::string("/api/filters/") + filter.name + "/open", "{\"seed\": 1}")
+            ->body);
     auto act = [&](int i) {
         const std::string body = "{\"set\": {\"id\": " + std::to_string(filter.item) +
                                  ", \"value\": \"" + std::to_string(i % 2 ? filter.a : filter.b) +
@@ -97,8 +107,10 @@ double secondsPerAction(const FilterCase& filter, int actions, Asking asking) {
         auto answered = [](const httplib::Result& result) {
             if (!result || result->status != 200) throw std::runtime_error("an action failed");
         };
-        if (asking == Asking::withPicture) {
-            answered(served.post(client, "/api/dialog/actions?with=svg", body));
+        if (requests == Requests::asThePageAsks) {
+            const auto answer = served.post(client, "/api/dialog/actions?with=svg&items=" + held, body);
+            answered(answer);
+            held = itemsVersion(answer->body);
         } else {
             answered(served.post(client, "/api/dialog/actions", body));
             answered(served.svg(client));
@@ -140,8 +152,8 @@ double median(std::vector<double> values) {
 void actionAgainstRun(benchmark::State& state, const FilterCase& filter) {
     std::vector<double> actions, twoRequestsEach, runs;
     for (auto _ : state) {
-        actions.push_back(secondsPerAction(filter, 40, Asking::withPicture));
-        twoRequestsEach.push_back(secondsPerAction(filter, 40, Asking::stateThenSvg));
+        actions.push_back(secondsPerAction(filter, 40, Requests::asThePageAsks));
+        twoRequestsEach.push_back(secondsPerAction(filter, 40, Requests::stateThenSvg));
         runs.push_back(secondsPerRunWithSvg(filter, 40));
     }
     const double action = median(actions), twoRequests = median(twoRequestsEach),

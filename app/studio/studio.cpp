@@ -99,7 +99,7 @@ Reply errorReply(int status, const std::string& message) {
 // A poster waiting for its answer; answered once.
 struct Studio::Pending {
     std::promise<Reply> promise;
-    bool withPicture = false;
+    Asking asking;
     bool answered = false;
     void answer(Reply reply) {
         if (answered) return;
@@ -117,9 +117,9 @@ Studio::~Studio() {
     session_.removeDocumentListener(listener_);
 }
 
-Reply Studio::ask(Command command, bool withPicture) {
+Reply Studio::ask(Command command, Asking asking) {
     auto pending = std::make_shared<Pending>();
-    pending->withPicture = withPicture;
+    pending->asking = asking;
     std::future<Reply> answer = pending->promise.get_future();
     const bool posted = queue_.post([this, pending, command = std::move(command)] {
         // Registered first: a command that opens a dialog is answered from inside it.
@@ -153,11 +153,13 @@ void Studio::run() {
 
 bool Studio::waitForPerson() {
     if (!waiting_.empty()) {
-        std::optional<std::string> now, withPicture;
+        std::map<Asking, std::string> answers;  // usually one
         for (const auto& waiting : waiting_) {
-            std::optional<std::string>& text = waiting->withPicture ? withPicture : now;
-            if (!text) text = state(waiting->withPicture);
-            waiting->answer({200, "application/json", *text});
+            auto answer = answers.find(waiting->asking);
+            if (answer == answers.end()) {
+                answer = answers.emplace(waiting->asking, state(waiting->asking)).first;
+            }
+            waiting->answer({200, "application/json", answer->second});
         }
         waiting_.clear();
     }
@@ -479,7 +481,8 @@ std::string Studio::historyJson() const {
 }
 
 // The open dialog with its items, described again only where they changed.
-void Studio::appendDialog(std::string& text, const std::string& history) {
+void Studio::appendDialog(std::string& text, const std::string& history,
+                          std::optional<uint64_t> itemsSince) {
     const host::Dialog& dialog = *dialog_;
     const nlohmann::json head = {{"filter", lowered(titleWithoutDots(*call_->filter))},
                                  {"title", dialog.title},
@@ -490,13 +493,18 @@ void Studio::appendDialog(std::string& text, const std::string& history) {
     const auto pages = pages_.find(call_->filter->name);
     const std::string& items = describer_.describe(
         manager_->items(dialog), pages == pages_.end() ? nullptr : &pages->second);
+    const std::optional<std::string> changed =
+        itemsSince ? describer_.changedSince(*itemsSince) : std::nullopt;
+    const std::string& itemsText = changed ? *changed : items;
     const std::string headText = head.dump();
-    text.reserve(text.size() + headText.size() + history.size() + items.size() + 32);
+    text.reserve(text.size() + headText.size() + history.size() + itemsText.size() + 64);
     text.append(headText, 0, headText.size() - 1);
     text += ",\"history\":";
     text += history;
-    text += ",\"items\":";
-    text += items;
+    text += ",\"itemsVersion\":";
+    text += std::to_string(describer_.version());
+    text += changed ? ",\"changed\":" : ",\"items\":";
+    text += itemsText;
     text += '}';
 }
 
@@ -556,7 +564,7 @@ nlohmann::json Studio::catalogueJson() const {
     return {{"gradients", gradients}, {"swatches", swatches}, {"currentFill", fill}};
 }
 
-std::string Studio::state(bool withPicture) {
+std::string Studio::state(const Asking& asking) {
     const doc::Document& document = session_.document();
     if (filters_.empty()) filters_ = filtersJson().dump();
     nlohmann::json selection = nlohmann::json::array();
@@ -586,11 +594,11 @@ std::string Studio::state(bool withPicture) {
     text += filters_;
     text += ",\"dialog\":";
     if (dialogShown) {
-        appendDialog(text, history);
+        appendDialog(text, history, asking.itemsSince);
     } else {
         text += "null";
     }
-    if (withPicture) {
+    if (asking.withPicture) {
         const std::string& svg = currentSvg();
         if (svgTextRevision_ != svgRevision_ || svgText_.empty()) {
             svgText_.clear();

@@ -47,6 +47,14 @@ struct StudioError : std::runtime_error {
 
 Reply errorReply(int status, const std::string& message);
 
+// How a poster wants the state answered: with the picture (the page then needs no second
+// request), and with only the dialog's items changed since the description it holds.
+struct Asking {
+    bool withPicture = false;
+    std::optional<uint64_t> itemsSince;
+    auto operator<=>(const Asking&) const = default;
+};
+
 class Studio {
   public:
     // A command runs on the session's thread. It answers at once with a reply, or with nothing
@@ -62,13 +70,13 @@ class Studio {
     void run();
 
     // From any thread: posts the command and waits for its answer (503 once the studio stops).
-    // An answer with the state carries the picture too when asked (`withPicture`), so the page
-    // needs one request per action rather than two.
-    Reply ask(Command command, bool withPicture = false);
+    // An answer with the state is made as asked.
+    Reply ask(Command command, Asking asking = {});
 
     // ---- Commands (on the session's thread) -------------------------------------------------
-    // GET /api/state as JSON text, with the document's SVG picture as "svg" when asked.
-    std::string state(bool withPicture = false);
+    // GET /api/state as JSON text, as asked: with the document's SVG picture as "svg", and
+    // the dialog's items as "changed" since the version the asker holds when they can be told.
+    std::string state(const Asking& asking = {});
     std::optional<Reply> openFilter(const std::string& name, std::optional<uint32_t> seed);
     std::optional<Reply> act(const host::DialogAction& action);
     // The dialog as it was after its first `keep` actions (all but the last when not given):
@@ -121,7 +129,8 @@ class Studio {
     void requireNoDialog(const char* what);
     std::string historyJson() const;
     // Appends the open dialog's JSON to `text`.
-    void appendDialog(std::string& text, const std::string& history);
+    void appendDialog(std::string& text, const std::string& history,
+                      std::optional<uint64_t> itemsSince);
     nlohmann::json filtersJson() const;
     nlohmann::json catalogueJson() const;
     io::Recipe recipeOf(const Call& call, bool cancel) const;

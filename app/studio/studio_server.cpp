@@ -66,6 +66,22 @@ nlohmann::json bodyJson(const httplib::Request& request) {
     }
 }
 
+// How an answer with the state is asked for: `?with=svg` for the picture in it, `?items=V`
+// for the dialog's items changed since the version V the page holds.
+Asking askingOf(const httplib::Request& request) {
+    Asking asking;
+    asking.withPicture = request.get_param_value("with") == "svg";
+    if (request.has_param("items")) {
+        const std::string version = request.get_param_value("items");
+        if (version.empty() || version.size() > 19 ||
+            version.find_first_not_of("0123456789") != std::string::npos) {
+            throw StudioError(400, "items=V takes the version of the items the page holds");
+        }
+        asking.itemsSince = std::stoull(version);
+    }
+    return asking;
+}
+
 const WebAsset* assetNamed(const std::string& name) {
     for (const WebAsset& asset : webAssets()) {
         if (asset.name == name) return &asset;
@@ -132,12 +148,10 @@ struct StudioServer::Impl {
         return httplib::Server::HandlerResponse::Unhandled;
     }
 
-    // Runs the command on the session's thread and answers with its reply; `?with=svg` asks
-    // for the picture in an answer with the state.
+    // Runs the command on the session's thread and answers with its reply.
     void serve(const httplib::Request& request, httplib::Response& response,
                Studio::Command command) {
-        const bool withPicture = request.get_param_value("with") == "svg";
-        answer(response, studio.ask(std::move(command), withPicture));
+        answer(response, studio.ask(std::move(command), askingOf(request)));
     }
 
     void routes() {
@@ -206,9 +220,9 @@ struct StudioServer::Impl {
         });
 
         server.Get("/api/state", [this](const httplib::Request& request, httplib::Response& response) {
-            const bool withPicture = request.get_param_value("with") == "svg";
-            serve(request, response, [withPicture](Studio& studio) -> std::optional<Reply> {
-                return Reply{200, "application/json", studio.state(withPicture)};
+            const Asking asking = askingOf(request);
+            serve(request, response, [asking](Studio& studio) -> std::optional<Reply> {
+                return Reply{200, "application/json", studio.state(asking)};
             });
         });
         server.Post(R"(/api/filters/([^/]+)/open)", [this](const httplib::Request& request,

@@ -239,7 +239,9 @@ const std::string& DialogDescriber::describe(const std::vector<DialogItem*>& ite
     readLayout(items);
     const bool withPages = pages != nullptr && pages->size() == items.size();
     static const std::vector<int32_t> noPages;
-    bool changed = json_.empty() || described_.size() != items.size();
+    const bool counted = !json_.empty() && described_.size() == items.size();
+    bool changed = !counted;
+    const uint64_t next = version_ + 1;
     described_.resize(items.size());
     for (size_t index = 0; index < items.size(); ++index) {
         const DialogItem& item = *items[index];
@@ -254,10 +256,12 @@ const std::string& DialogDescriber::describe(const std::vector<DialogItem*>& ite
         if (withPages) row["pages"] = itemPages;
         row["name"] = names_[index];
         known = {item.ref.id, Look::of(item, labels_[index], names_[index], itemPages),
-                 row.dump()};
+                 row.dump(), next};
         changed = true;
     }
     if (changed) {
+        version_ = next;
+        if (!counted) countSince_ = next;
         size_t size = 2 + described_.size();
         for (const Described& known : described_) size += known.json.size();
         json_.clear();
@@ -270,6 +274,20 @@ const std::string& DialogDescriber::describe(const std::vector<DialogItem*>& ite
         json_ += ']';
     }
     return json_;
+}
+
+std::optional<std::string> DialogDescriber::changedSince(uint64_t version) const {
+    if (version < countSince_ || version > version_) return std::nullopt;
+    std::string json = "[";
+    for (size_t index = 0; index < described_.size(); ++index) {
+        const Described& known = described_[index];
+        if (known.version <= version) continue;
+        if (json.size() > 1) json += ',';
+        json += "{\"index\":" + std::to_string(index) + ",\"item\":";
+        json += known.json;
+        json += '}';
+    }
+    return json + "]";
 }
 
 }  // namespace nql::host

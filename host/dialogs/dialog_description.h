@@ -56,6 +56,14 @@ class DialogDescriber {
     const std::string& describe(const std::vector<DialogItem*>& items,
                                 const std::vector<std::vector<int32_t>>* pages = nullptr);
 
+    // The description's version: it grows whenever describe() finds an item changed.
+    uint64_t version() const { return version_; }
+    // The items described anew since an earlier version, as JSON text
+    // `[{"index": I, "item": {...}}, ...]`, so a reader holding that version's description can
+    // bring it up to date; nothing when this describer cannot tell (the dialog has had another
+    // number of items since, or the version is not one it made).
+    std::optional<std::string> changedSince(uint64_t version) const;
+
   private:
     // What labels and names are read from: an item's place, kind, words and whether it shows.
     struct Layout {
@@ -93,9 +101,12 @@ class DialogDescriber {
         uint32_t ref = 0;
         Look look;
         std::string json;
+        uint64_t version = 0;  // when it was described
     };
     std::vector<Described> described_;  // in the order of the items
     std::string json_;                  // all of them
+    uint64_t version_ = 0;
+    uint64_t countSince_ = 0;  // the version since which the dialog has had its number of items
     std::vector<Layout> layout_;
     std::vector<std::string> labels_, names_;  // in the order of the items
 };

@@ -50,6 +50,9 @@ async function settled() {
   const state = await serverState();
   assert.equal(await page.locator('#canvas').getAttribute('data-revision'), String(state.revision),
     'the canvas shows the latest revision');
+  // The page is told only the items that changed: what it holds is the whole dialog all the same.
+  const held = await page.evaluate(() => window.studio.state().dialog);
+  assert.deepEqual(held && held.items, state.dialog && state.dialog.items, 'the page holds the dialog the server describes');
   return state;
 }
 

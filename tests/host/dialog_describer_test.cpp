@@ -1,6 +1,7 @@
 // The describer keeps each item's text, label and name between descriptions: after any change
 // to the dialog its text must still be what a fresh description says, whether the change was a
-// value (the item alone is described again) or the layout the labels and names are read from.
+// value (the item alone is described again) or the layout the labels and names are read from;
+// and the items it lists as changed bring the description before the change up to date.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -67,15 +68,29 @@ TEST(DialogDescriber, AfterEveryChangeSaysWhatAFreshDescriptionSays) {
         {"nothing", [](auto&) {}},
     };
     DialogDescriber describer;
-    ASSERT_EQ(nlohmann::json::parse(describer.describe(items)), describeItems(items));
+    nlohmann::json held = nlohmann::json::parse(describer.describe(items));
+    ASSERT_EQ(held, describeItems(items));
     for (const Change& change : changes) {
+        const uint64_t before = describer.version();
         change.make(store);
         EXPECT_EQ(nlohmann::json::parse(describer.describe(items)), describeItems(items))
             << "after " << change.what;
+        const std::optional<std::string> changed = describer.changedSince(before);
+        ASSERT_TRUE(changed) << change.what;
+        for (const auto& entry : nlohmann::json::parse(*changed)) {
+            held[entry["index"].get<size_t>()] = entry["item"];
+        }
+        EXPECT_EQ(held, describeItems(items)) << "brought up to date after " << change.what;
+        EXPECT_EQ(describer.version() == before, std::string(change.what) == "nothing");
     }
-    // An item taken out of the dialog is no longer described.
+    // An item taken out of the dialog is no longer described, and the changes since an earlier
+    // number of items cannot be told.
+    const uint64_t before = describer.version();
     items.pop_back();
     EXPECT_EQ(nlohmann::json::parse(describer.describe(items)), describeItems(items));
+    EXPECT_FALSE(describer.changedSince(before));
+    EXPECT_FALSE(describer.changedSince(describer.version() + 1));
+    EXPECT_EQ(describer.changedSince(describer.version()), "[]");
 }
 
 }  // namespace

@@ -155,6 +155,31 @@ TEST(StudioCall, BackToAHistoryEntryReplaysTheCallWithTheActionsUpToIt) {
     EXPECT_EQ(svgOf(studio), atOpen);
 }
 
+TEST(StudioCall, AnAnswerCanListOnlyTheItemsChangedSinceTheOnesThePageHolds) {
+    ServedStudio studio;
+    auto opened = posted(studio, "/api/filters/weftblend/open", "{\"seed\": 8}");
+    ASSERT_EQ(opened["status"], 200);
+    nlohmann::json held = opened["dialog"]["items"];
+    const std::string version = std::to_string(opened["dialog"]["itemsVersion"].get<uint64_t>());
+
+    auto set = posted(studio, "/api/dialog/actions?with=svg&items=" + version,
+                      R"({"set": {"id": 8, "value": "40"}})");
+    ASSERT_EQ(set["status"], 200) << set.dump();
+    EXPECT_FALSE(set["dialog"].contains("items"));
+    ASSERT_EQ(set["dialog"]["changed"].size(), 1u) << set["dialog"]["changed"].dump();
+    EXPECT_EQ(set["dialog"]["changed"][0]["item"]["id"], 8);
+    EXPECT_EQ(set["dialog"]["changed"][0]["item"]["value"], "40");
+    for (const auto& entry : set["dialog"]["changed"]) held[entry["index"].get<size_t>()] = entry["item"];
+    EXPECT_EQ(held, studio.state()["dialog"]["items"]);
+
+    // A version the studio did not make gets the whole dialog; one that is not a number, 400.
+    auto unknown = posted(studio, "/api/dialog/actions?items=999999",
+                          R"({"set": {"id": 8, "value": "41"}})");
+    ASSERT_EQ(unknown["status"], 200);
+    EXPECT_EQ(unknown["dialog"]["items"], studio.state()["dialog"]["items"]);
+    EXPECT_EQ(posted(studio, "/api/dialog/actions?items=x", R"({"click": "Tumble"})")["status"], 400);
+}
+
 TEST(StudioCall, ASecondOpenWhileADialogIsOpenIsRefused) {
     ServedStudio studio;
     ASSERT_EQ(posted(studio, "/api/filters/weftblend/open", "{\"seed\": 1}")["status"], 200);

@@ -61,8 +61,12 @@ function enqueue(task) {
   return run;
 }
 
-// The state answers carry the picture too, so each change costs one request.
-const withPicture = (path) => `${path}${path.includes('?') ? '&' : '?'}with=svg`;
+// The state answers carry the picture too, so each change costs one request; with a dialog
+// open, only its items changed since the ones the page holds.
+const withPicture = (path) => {
+  const held = state && state.dialog ? `&items=${state.dialog.itemsVersion}` : '';
+  return `${path}${path.includes('?') ? '&' : '?'}with=svg${held}`;
+};
 
 // A POST that answers the new state.
 const command = (path, body, type) => enqueue(async () => {
@@ -96,8 +100,20 @@ function showError(fault) {
 
 let state = null;
 
-function applyState(next) {
+// An answer that lists the dialog's changed items is brought up to the whole dialog from the
+// items the page held.
+function withAllItems(next, previous) {
+  if (!next.dialog || !next.dialog.changed) return next;
+  const items = previous.dialog.items.slice();
+  for (const { index, item } of next.dialog.changed) items[index] = item;
+  next.dialog.items = items;
+  delete next.dialog.changed;
+  return next;
+}
+
+function applyState(answer) {
   const previous = state;
+  const next = withAllItems(answer, previous);
   state = next;
   document.body.dataset.revision = String(next.revision);
   renderMenus(previous);
