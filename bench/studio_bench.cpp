@@ -108,7 +108,8 @@ double secondsPerAction(const FilterCase& filter, int actions, Requests requests
             if (!result || result->status != 200) throw std::runtime_error("an action failed");
         };
         if (requests == Requests::asThePageAsks) {
-            const auto answer = served.post(client, "/api/dialog/actions?with=svg&items=" + held, body);
+            const auto answer =
+                served.post(client, "/api/dialog/actions?with=svg&items=" + held, body);
             answered(answer);
             held = itemsVersion(answer->body);
         } else {

@@ -74,11 +74,21 @@ void appendJsonString(std::string& out, std::string_view text) {
         out.append(text, run, i - run);
         run = i + 1;
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
             default: {
                 char escaped[8];
                 std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
@@ -317,8 +327,8 @@ std::optional<Reply> Studio::back(std::optional<size_t> keep) {
     if (!keep && history.empty()) throw StudioError(409, "no action to take back");
     const size_t kept = keep ? *keep : history.size() - 1;
     if (kept > history.size()) {
-        throw StudioError(400, "the call has " + std::to_string(history.size()) +
-                                   " actions, not " + std::to_string(kept));
+        throw StudioError(400, "the call has " + std::to_string(history.size()) + " actions, not " +
+                                   std::to_string(kept));
     }
     if (kept == history.size()) return std::nullopt;  // the dialog is there already
     history.erase(history.begin() + static_cast<std::ptrdiff_t>(kept), history.end());

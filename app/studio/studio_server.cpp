@@ -219,38 +219,41 @@ struct StudioServer::Impl {
             response.set_content(std::string(asset->bytes), std::string(asset->type).c_str());
         });
 
-        server.Get("/api/state", [this](const httplib::Request& request, httplib::Response& response) {
-            const Asking asking = askingOf(request);
-            serve(request, response, [asking](Studio& studio) -> std::optional<Reply> {
-                return Reply{200, "application/json", studio.state(asking)};
-            });
-        });
-        server.Post(R"(/api/filters/([^/]+)/open)", [this](const httplib::Request& request,
-                                                           httplib::Response& response) {
-            const nlohmann::json body = bodyJson(request);
-            std::optional<uint32_t> seed;
-            if (body.contains("seed")) {
-                if (!body["seed"].is_number_unsigned() ||
-                    body["seed"].get<uint64_t>() > UINT32_MAX) {
-                    throw StudioError(400,
-                                      "\"seed\" must be a whole number from 0 "
-                                      "to 4294967295");
-                }
-                seed = body["seed"].get<uint32_t>();
-            }
-            const std::string name = request.matches[1].str();
-            serve(request, response, [name, seed](Studio& studio) { return studio.openFilter(name, seed); });
-        });
-        server.Post("/api/dialog/actions",
+        server.Get("/api/state",
+                   [this](const httplib::Request& request, httplib::Response& response) {
+                       const Asking asking = askingOf(request);
+                       serve(request, response, [asking](Studio& studio) -> std::optional<Reply> {
+                           return Reply{200, "application/json", studio.state(asking)};
+                       });
+                   });
+        server.Post(R"(/api/filters/([^/]+)/open)",
                     [this](const httplib::Request& request, httplib::Response& response) {
-                        host::DialogAction action;
-                        try {
-                            action = io::actionFromJson(bodyJson(request));
-                        } catch (const io::RecipeError& error) {
-                            throw StudioError(400, error.what());
+                        const nlohmann::json body = bodyJson(request);
+                        std::optional<uint32_t> seed;
+                        if (body.contains("seed")) {
+                            if (!body["seed"].is_number_unsigned() ||
+                                body["seed"].get<uint64_t>() > UINT32_MAX) {
+                                throw StudioError(400,
+                                                  "\"seed\" must be a whole number from 0 "
+                                                  "to 4294967295");
+                            }
+                            seed = body["seed"].get<uint32_t>();
                         }
-                        serve(request, response, [action](Studio& studio) { return studio.act(action); });
+                        const std::string name = request.matches[1].str();
+                        serve(request, response, [name, seed](Studio& studio) {
+                            return studio.openFilter(name, seed);
+                        });
                     });
+        server.Post("/api/dialog/actions", [this](const httplib::Request& request,
+                                                  httplib::Response& response) {
+            host::DialogAction action;
+            try {
+                action = io::actionFromJson(bodyJson(request));
+            } catch (const io::RecipeError& error) {
+                throw StudioError(400, error.what());
+            }
+            serve(request, response, [action](Studio& studio) { return studio.act(action); });
+        });
         server.Post("/api/dialog/back", [this](const httplib::Request& request,
                                                httplib::Response& response) {
             // {"to": K} goes back to history entry K (the picture after action K), {"to":
@@ -269,38 +272,41 @@ struct StudioServer::Impl {
             }
             serve(request, response, [keep](Studio& studio) { return studio.back(keep); });
         });
-        server.Post("/api/dialog/ok", [this](const httplib::Request& request, httplib::Response& response) {
-            serve(request, response, [](Studio& studio) { return studio.finishDialog(true); });
+        server.Post(
+            "/api/dialog/ok", [this](const httplib::Request& request, httplib::Response& response) {
+                serve(request, response, [](Studio& studio) { return studio.finishDialog(true); });
+            });
+        server.Post("/api/dialog/cancel", [this](const httplib::Request& request,
+                                                 httplib::Response& response) {
+            serve(request, response, [](Studio& studio) { return studio.finishDialog(false); });
         });
-        server.Post("/api/dialog/cancel",
+        server.Post("/api/undo",
                     [this](const httplib::Request& request, httplib::Response& response) {
-                        serve(request, response, [](Studio& studio) { return studio.finishDialog(false); });
+                        serve(request, response, [](Studio& studio) { return studio.undo(false); });
                     });
-        server.Post("/api/undo", [this](const httplib::Request& request, httplib::Response& response) {
-            serve(request, response, [](Studio& studio) { return studio.undo(false); });
-        });
-        server.Post("/api/redo", [this](const httplib::Request& request, httplib::Response& response) {
-            serve(request, response, [](Studio& studio) { return studio.undo(true); });
-        });
-        server.Post("/api/select",
+        server.Post("/api/redo",
                     [this](const httplib::Request& request, httplib::Response& response) {
-                        const nlohmann::json body = bodyJson(request);
-                        if (!body.contains("ids") || !body["ids"].is_array()) {
-                            throw StudioError(400, "expected {\"ids\": [art numbers]}");
-                        }
-                        std::vector<size_t> ids;
-                        for (const auto& id : body["ids"]) {
-                            if (!id.is_number_unsigned())
-                                throw StudioError(400, "art numbers are whole numbers");
-                            ids.push_back(id.get<size_t>());
-                        }
-                        serve(request, response, [ids](Studio& studio) { return studio.select(ids); });
+                        serve(request, response, [](Studio& studio) { return studio.undo(true); });
                     });
-        server.Post("/api/fill",
-                    [this](const httplib::Request& request, httplib::Response& response) {
-                        const nlohmann::json body = bodyJson(request);
-                        serve(request, response, [body](Studio& studio) { return studio.setFill(body); });
-                    });
+        server.Post(
+            "/api/select", [this](const httplib::Request& request, httplib::Response& response) {
+                const nlohmann::json body = bodyJson(request);
+                if (!body.contains("ids") || !body["ids"].is_array()) {
+                    throw StudioError(400, "expected {\"ids\": [art numbers]}");
+                }
+                std::vector<size_t> ids;
+                for (const auto& id : body["ids"]) {
+                    if (!id.is_number_unsigned())
+                        throw StudioError(400, "art numbers are whole numbers");
+                    ids.push_back(id.get<size_t>());
+                }
+                serve(request, response, [ids](Studio& studio) { return studio.select(ids); });
+            });
+        server.Post(
+            "/api/fill", [this](const httplib::Request& request, httplib::Response& response) {
+                const nlohmann::json body = bodyJson(request);
+                serve(request, response, [body](Studio& studio) { return studio.setFill(body); });
+            });
         server.Post("/api/open",
                     [this](const httplib::Request& request, httplib::Response& response) {
                         const std::string kind = request.get_param_value("kind");
@@ -309,11 +315,12 @@ struct StudioServer::Impl {
                             return studio.openFile(kind, bytes);
                         });
                     });
-        server.Get(
-            "/api/document.svg", [this](const httplib::Request& request, httplib::Response& response) {
-                serve(request, response,
-                      [](Studio& studio) -> std::optional<Reply> { return studio.documentSvg(); });
-            });
+        server.Get("/api/document.svg",
+                   [this](const httplib::Request& request, httplib::Response& response) {
+                       serve(request, response, [](Studio& studio) -> std::optional<Reply> {
+                           return studio.documentSvg();
+                       });
+                   });
         server.Get("/api/document",
                    [this](const httplib::Request& request, httplib::Response& response) {
                        const std::string format =
@@ -329,9 +336,11 @@ struct StudioServer::Impl {
                            return studio.historySvg(which);
                        });
                    });
-        server.Get("/api/recipe", [this](const httplib::Request& request, httplib::Response& response) {
-            serve(request, response, [](Studio& studio) -> std::optional<Reply> { return studio.recipe(); });
-        });
+        server.Get(
+            "/api/recipe", [this](const httplib::Request& request, httplib::Response& response) {
+                serve(request, response,
+                      [](Studio& studio) -> std::optional<Reply> { return studio.recipe(); });
+            });
     }
 };
 

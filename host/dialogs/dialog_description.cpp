@@ -255,8 +255,8 @@ const std::string& DialogDescriber::describe(const std::vector<DialogItem*>& ite
         row["label"] = labels_[index];
         if (withPages) row["pages"] = itemPages;
         row["name"] = names_[index];
-        known = {item.ref.id, Look::of(item, labels_[index], names_[index], itemPages),
-                 row.dump(), next};
+        known = {item.ref.id, Look::of(item, labels_[index], names_[index], itemPages), row.dump(),
+                 next};
         changed = true;
     }
     if (changed) {

@@ -61,8 +61,12 @@ TEST(DialogDescriber, AfterEveryChangeSaysWhatAFreshDescriptionSays) {
              for (int32_t id : {99, 8}) itemWithId(s, id).visible = false;
              for (int32_t id : {100, 24}) itemWithId(s, id).visible = true;
          }},
-        {"an item moved off its row", [](auto& s) { itemWithId(s, 14).bounds = {280, 200, 340, 220}; }},
-        {"a popup's entries", [](auto& s) {
+        {"an item moved off its row",
+         [](auto& s) {
+             itemWithId(s, 14).bounds = {280, 200, 340, 220};
+         }},
+        {"a popup's entries",
+         [](auto& s) {
              itemWithId(s, 112).entries = {{{}, 0, " Stops - first"}, {{}, 1, " Stops - last"}};
          }},
         {"nothing", [](auto&) {}},

@@ -124,8 +124,9 @@ TEST(StudioCall, BackToAHistoryEntryReplaysTheCallWithTheActionsUpToIt) {
     ServedStudio studio;
     ASSERT_EQ(posted(studio, "/api/filters/weftblend/open", "{\"seed\": 77}")["status"], 200);
     const std::string atOpen = svgOf(studio);
-    ASSERT_EQ(posted(studio, "/api/dialog/actions", R"({"set": {"id": 8, "value": "30"}})")["status"],
-              200);
+    ASSERT_EQ(
+        posted(studio, "/api/dialog/actions", R"({"set": {"id": 8, "value": "30"}})")["status"],
+        200);
     const std::string afterSet = svgOf(studio);
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(posted(studio, "/api/dialog/actions", R"({"click": "Tumble"})")["status"], 200);
@@ -169,15 +170,17 @@ TEST(StudioCall, AnAnswerCanListOnlyTheItemsChangedSinceTheOnesThePageHolds) {
     ASSERT_EQ(set["dialog"]["changed"].size(), 1u) << set["dialog"]["changed"].dump();
     EXPECT_EQ(set["dialog"]["changed"][0]["item"]["id"], 8);
     EXPECT_EQ(set["dialog"]["changed"][0]["item"]["value"], "40");
-    for (const auto& entry : set["dialog"]["changed"]) held[entry["index"].get<size_t>()] = entry["item"];
+    for (const auto& entry : set["dialog"]["changed"])
+        held[entry["index"].get<size_t>()] = entry["item"];
     EXPECT_EQ(held, studio.state()["dialog"]["items"]);
 
     // A version the studio did not make gets the whole dialog; one that is not a number, 400.
-    auto unknown = posted(studio, "/api/dialog/actions?items=999999",
-                          R"({"set": {"id": 8, "value": "41"}})");
+    auto unknown =
+        posted(studio, "/api/dialog/actions?items=999999", R"({"set": {"id": 8, "value": "41"}})");
     ASSERT_EQ(unknown["status"], 200);
     EXPECT_EQ(unknown["dialog"]["items"], studio.state()["dialog"]["items"]);
-    EXPECT_EQ(posted(studio, "/api/dialog/actions?items=x", R"({"click": "Tumble"})")["status"], 400);
+    EXPECT_EQ(posted(studio, "/api/dialog/actions?items=x", R"({"click": "Tumble"})")["status"],
+              400);
 }
 
 TEST(StudioCall, ASecondOpenWhileADialogIsOpenIsRefused) {
