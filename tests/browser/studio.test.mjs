@@ -182,6 +182,12 @@ test('a click on a history thumbnail goes back to that point, several actions at
   assert.equal(await documentSvg(), beforeTumble, 'the picture of that point, exactly');
   assert.ok(await thumbnail.isDisabled(), 'that entry is the current one now');
   assert.equal(await page.locator('.history-entry').count(), count + 1, 'the start and the actions kept');
+
+  // The actions' pictures came with their answers: the strip does not ask for them again.
+  const sources = await page.locator('.history-entry img').evaluateAll((images) => images.map((i) => i.getAttribute('src')));
+  assert.ok(sources.slice(1).every((src) => src.startsWith('blob:')), sources.join(' '));
+  const width = await page.locator('.history-entry.current img').evaluate(async (image) => { await image.decode(); return image.naturalWidth; });
+  assert.ok(width > 0, 'the current entry\u2019s picture is drawn');
 });
 
 test('OK keeps the texture; Undo takes it away; Redo brings it back', step, async () => {

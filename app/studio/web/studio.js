@@ -115,6 +115,7 @@ function applyState(answer) {
   const previous = state;
   const next = withAllItems(answer, previous);
   state = next;
+  if (typeof next.svg === 'string') keepThumbnail(next);
   document.body.dataset.revision = String(next.revision);
   renderMenus(previous);
   renderFill();
@@ -805,10 +806,29 @@ function describeAction(action) {
   return JSON.stringify(action);
 }
 
+// The pictures of the call's actions, by revision, as the answers brought them: the strip shows
+// them without asking the server again.
+const thumbnails = new Map();
+
+function keepThumbnail(next) {
+  const last = next.dialog && next.history && next.history.at(-1);
+  if (!last || last.revision !== next.revision || thumbnails.has(last.revision)) return;
+  thumbnails.set(last.revision, URL.createObjectURL(new Blob([next.svg], { type: 'image/svg+xml' })));
+}
+
+// Lets go of the pictures of actions no longer in the call.
+function dropThumbnails(history) {
+  const kept = new Set(history.map((h) => h.revision));
+  for (const [revision, address] of thumbnails) {
+    if (!kept.has(revision)) { URL.revokeObjectURL(address); thumbnails.delete(revision); }
+  }
+}
+
 function renderHistory() {
   const strip = $('#history-strip');
   const history = state.history || [];
   $('#back-button').disabled = !state.dialog || !history.length;
+  dropThumbnails(state.dialog ? history : []);
   if (!state.dialog) {
     strip.replaceChildren(el('li', { className: 'history-empty', textContent: 'Each change in a filter\u2019s dialog appears here with its preview.' }));
     return;
@@ -819,7 +839,7 @@ function renderHistory() {
       el('img', { src, alt: '', loading: 'lazy', decoding: 'async' })),
     el('span', { className: 'history-caption', textContent: caption, title: caption }));
   const rows = [entry('start', `/api/history/start.svg?call=${dialogView.openedAt}`, 'Opened', dialogView.openedAt, !history.length)];
-  history.forEach((h, k) => rows.push(entry(String(k), `/api/history/${k}.svg?rev=${h.revision}`, `${k + 1}. ${describeAction(h.action)}`, h.revision, k === history.length - 1)));
+  history.forEach((h, k) => rows.push(entry(String(k), thumbnails.get(h.revision) || `/api/history/${k}.svg?rev=${h.revision}`, `${k + 1}. ${describeAction(h.action)}`, h.revision, k === history.length - 1)));
   // Entries already shown keep their images, so the strip does not flicker.
   const shown = new Map([...strip.children].map((li) => [li.querySelector('img') && li.querySelector('img').getAttribute('src'), li]));
   strip.replaceChildren(...rows.map((row) => {
