@@ -154,6 +154,17 @@ TEST(StudioCall, BackToAHistoryEntryReplaysTheCallWithTheActionsUpToIt) {
     ASSERT_EQ(toStart["status"], 200) << toStart.dump();
     EXPECT_TRUE(toStart["dialog"]["history"].empty());
     EXPECT_EQ(svgOf(studio), atOpen);
+
+    // What OK keeps then is what the command makes with the actions left.
+    ASSERT_EQ(
+        posted(studio, "/api/dialog/actions", R"({"set": {"id": 8, "value": "30"}})")["status"],
+        200);
+    ASSERT_EQ(posted(studio, "/api/dialog/ok", "")["status"], 200);
+    TempFolder folder;
+    const auto run =
+        runNql("run weftblend --seed 77 --set 8=30 -o " + (folder / "run.json").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(studio.get("/api/document?format=json")->body, fileText(folder / "run.json"));
 }
 
 TEST(StudioCall, AnAnswerCanListOnlyTheItemsChangedSinceTheOnesThePageHolds) {
