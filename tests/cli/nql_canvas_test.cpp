@@ -36,14 +36,8 @@ std::pair<int, int> pngSize(const std::string& bytes) {
 }
 
 struct NqlCanvas : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("nql_canvas_" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
+    TempFolder temp;  // unique, so runs of the tests from two builds at once never meet
+    std::filesystem::path folder = temp.path();
     std::string file(const std::string& name) const { return (folder / name).string(); }
     nlohmann::json document(const std::string& name) const {
         return nlohmann::json::parse(readFile(file(name)));

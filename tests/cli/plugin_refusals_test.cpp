@@ -14,16 +14,9 @@ namespace fs = std::filesystem;
 using nql::testing::NqlOutcome;
 
 struct PluginRefusals : ::testing::Test {
-    fs::path folder =
-        fs::path(::testing::TempDir()) /
-        ("nql_plugin_refusals_" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    TempFolder temp;  // unique, so runs of the tests from two builds at once never meet
+    fs::path folder = temp.path();
     fs::path built = fs::path(NQL_BUILT_PLUGIN_DIR) / "QP27_Weftblend.aip";
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
 };
 
 TEST_F(PluginRefusals, AFolderNamedLikeALibraryIsCalledAFolder) {

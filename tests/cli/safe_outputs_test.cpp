@@ -24,15 +24,8 @@ std::string readFile(const fs::path& path) {
 }
 
 struct SafeOutputs : ::testing::Test {
-    fs::path folder =
-        fs::path(::testing::TempDir()) /
-        ("nql_safe_outputs_" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    TempFolder temp;  // unique, so runs of the tests from two builds at once never meet
+    fs::path folder = temp.path();
     std::string file(const std::string& name) const { return (folder / name).string(); }
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(file(name), std::ios::binary | std::ios::trunc) << text;

@@ -14,6 +14,7 @@
 #include "host/io/document_file.h"
 #include "host/io/ggr_gradient.h"
 #include "host/io/params_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace nql::io {
 namespace {
@@ -48,15 +49,9 @@ const Reader kReaders[] = {
 };
 
 struct InputLimits : ::testing::Test {
-    fs::path folder =
-        fs::path(::testing::TempDir()) /
-        ("nql_input_limits_" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder / "a folder");
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    TempFolder temp;  // unique, so runs of the tests from two builds at once never meet
+    fs::path folder = temp.path();
+    void SetUp() override { fs::create_directories(folder / "a folder"); }
 };
 
 TEST_F(InputLimits, WhatIsNotARegularFileIsRefusedUnopened) {
