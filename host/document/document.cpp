@@ -16,6 +16,7 @@ Document::Document(ColorModel model) : model_(model) {
 }
 
 void Document::destroy(uint32_t handle) {
+    ++objectChanges_;
     if (open_) {
         store_.setState(handle, SlotState::detached);
         open_->emplace_back(std::in_place_type<RemovedEntry>, handle);

@@ -111,6 +111,10 @@ class Document {
     // grows with the number of stops after `index`, so appending just before the last stop, as
     // the gradient builders do, costs the same for every stop.
     Status insertStop(GradientHandle gradient, size_t index, const GradientStop& stop);
+    // The opacity the gradient shows at a ramp point (opacityAt). A gradient built by inserting
+    // stops in ramp order is known to be in order without a look at every stop, so a builder
+    // that asks once for each stop it adds pays for a search, not for the whole gradient.
+    Result<float> opacityAt(GradientHandle gradient, float rampPoint) const;
 
     // ---- The swatch list ----------------------------------------------------------------------
     size_t swatchCount() const;
@@ -245,6 +249,13 @@ class Document {
     // The named art styles by name, while valid.
     mutable std::unordered_map<std::string, uint32_t> styleNames_;
     mutable bool styleNamesValid_ = false;
+
+    // Counts every change to an object (made, changed, removed, taken back or done again), so
+    // what was known of one object holds while the count stays.
+    uint64_t objectChanges_ = 0;
+    // The gradient whose stops were last known to be in ramp order, and the count then.
+    mutable uint32_t orderedGradient_ = 0;
+    mutable uint64_t orderedAt_ = ~uint64_t{0};
 
     // The undo epoch grows when a transaction opens and after each take-back; an object whose
     // `touched` equals it has been recorded (or made) since and needs no further record.

@@ -86,9 +86,27 @@ Status Document::insertStop(GradientHandle handle, size_t index, const GradientS
     if (index > g->stops.size()) return Error::outOfRange;
     if (!finite(stop)) return Error::invalidValue;
     if (Status s = checkStopColor(stop.color); !s) return s;
+    const bool wasInOrder = orderedGradient_ == handle.value && orderedAt_ == objectChanges_;
     std::vector<GradientStop>& stops = edit(handle)->stops;
-    stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(index), limitedStop(stop));
+    const GradientStop& added =
+        *stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(index), limitedStop(stop));
+    // Still in order when the new stop sits between its neighbours.
+    if (wasInOrder && (index == 0 || stops[index - 1].rampPoint <= added.rampPoint) &&
+        (index + 1 == stops.size() || added.rampPoint <= stops[index + 1].rampPoint)) {
+        orderedAt_ = objectChanges_;
+    }
     return {};
+}
+
+Result<float> Document::opacityAt(GradientHandle handle, float rampPoint) const {
+    const Gradient* g = gradient(handle);
+    if (!g) return Error::invalidHandle;
+    if (orderedGradient_ != handle.value || orderedAt_ != objectChanges_) {
+        if (!inRampOrder(g->stops)) return doc::opacityAt(g->stops, rampPoint);
+        orderedGradient_ = handle.value;
+        orderedAt_ = objectChanges_;
+    }
+    return opacityAtInRampOrder(g->stops, rampPoint);
 }
 
 }  // namespace nql::doc

@@ -10,6 +10,7 @@ namespace nql::doc {
 template <class T, class Write>
 Result<HandleFor<T>> Document::createWith(Write write) {
     if (!open_) beforeUnrecordedChange();
+    ++objectChanges_;
     Boxed<T> box = store_.storageFor<T>();
     write(box.get());
     Result<uint32_t> handle = store_.add(Object(std::move(box)), epoch_);
@@ -27,6 +28,7 @@ template <ObjectKind K>
 ObjectOf<K>* Document::edit(Handle<K> handle) {
     if (!store_.find(handle)) return nullptr;
     Slot& slot = *store_.slot(handle.value);
+    ++objectChanges_;
     if (!open_) {
         beforeUnrecordedChange();
     } else if (slot.touched != epoch_) {

@@ -96,6 +96,7 @@ void Document::discard(const UndoStep& step) {
 // Last change first. Swapping keeps the values of the undone state in the step, for redo.
 void Document::revert(UndoStep& step, bool freeCreated) {
     styleNamesValid_ = false;
+    ++objectChanges_;
     for (auto entry = step.rbegin(); entry != step.rend(); ++entry) {
         std::visit(Overloaded{
                        [&](CreatedEntry& e) {
@@ -118,6 +119,7 @@ void Document::revert(UndoStep& step, bool freeCreated) {
 
 void Document::reapply(UndoStep& step) {
     styleNamesValid_ = false;
+    ++objectChanges_;
     for (JournalEntry& entry : step) {
         std::visit(Overloaded{
                        [&](CreatedEntry& e) { store_.setState(e.handle, SlotState::live); },

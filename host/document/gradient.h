@@ -48,5 +48,9 @@ GradientStop limitedStop(GradientStop stop);
 // either side, half way at the midpoint of the one before. Stops are taken in ramp order; before
 // the first and after the last the end stop's opacity holds.
 float opacityAt(const std::vector<GradientStop>& stops, float rampPoint);
+// The same for stops known to be in ramp order, found by halving.
+float opacityAtInRampOrder(const std::vector<GradientStop>& stops, float rampPoint);
+// Whether no stop lies before one of a lower ramp point.
+bool inRampOrder(const std::vector<GradientStop>& stops);
 
 }  // namespace nql::doc

@@ -115,8 +115,8 @@ NqlResult insertStop(GradientRef gradient, int16_t index, const GradientStop* st
         auto model = toModel(session, *stop);
         if (!model) return kBadParameterCode;
         // The plug-ins know no opacity: the new stop takes the one drawn where it lands.
-        if (const doc::Gradient* existing = session.document().gradient(handle)) {
-            model->opacity = doc::opacityAt(existing->stops, model->rampPoint);
+        if (auto opacity = session.document().opacityAt(handle, model->rampPoint)) {
+            model->opacity = *opacity;
         }
         return codeOf(session.document().insertStop(handle, static_cast<size_t>(index), *model));
     });

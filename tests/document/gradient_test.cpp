@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "host/document/document.h"
@@ -149,6 +150,45 @@ TEST(OpacityAtTest, TheLaterOfTwoStopsAtOnePointHolds) {
     EXPECT_NEAR(opacityAt(stops, 50), 0.8f, 1e-6);
     EXPECT_NEAR(opacityAt(stops, 75), 0.8f, 1e-6);
     EXPECT_NEAR(opacityAt(stops, 25), 0.3f, 1e-6);
+}
+
+// The document's answer follows the stops through every kind of change, also when it knew them
+// in ramp order before (it then searches instead of looking at every stop).
+TEST(OpacityAtTest, TheDocumentsAnswerFollowsEveryChangeOfTheStops) {
+    Document doc(ColorModel::rgb);
+    const GradientHandle g = doc.newGradient().value();
+    const GradientHandle other = doc.newGradient().value();
+    auto gray = [](float rampPoint, float opacity) {
+        return GradientStop{rampPoint, 50, GrayColor{0}, opacity};
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } steps[] = {
+        {"first stop clear", [&] { ASSERT_TRUE(doc.setStop(g, 0, gray(0, 0))); }},
+        {"a stop inserted in order", [&] { ASSERT_TRUE(doc.insertStop(g, 1, gray(50, 0.5f))); }},
+        {"a stop inserted out of order", [&] { ASSERT_TRUE(doc.insertStop(g, 1, gray(90, 1))); }},
+        {"another gradient changed", [&] { ASSERT_TRUE(doc.insertStop(other, 1, gray(10, 0))); }},
+        {"put in order in a transaction",
+         [&] {
+             ASSERT_TRUE(doc.beginTransaction());
+             ASSERT_TRUE(doc.setStop(g, 1, gray(20, 1)));
+         }},
+        {"taken back",
+         [&] {
+             ASSERT_TRUE(doc.commitTransaction());
+             ASSERT_TRUE(doc.undo());
+         }},
+        {"done again", [&] { ASSERT_TRUE(doc.redo()); }},
+        {"a stop moved out of order", [&] { ASSERT_TRUE(doc.setStop(g, 3, gray(30, 0.25f))); }},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        for (float at : {0.0f, 15.0f, 35.0f, 70.0f, 95.0f, 100.0f}) {
+            EXPECT_EQ(doc.opacityAt(g, at).value(), opacityAt(doc.gradient(g)->stops, at))
+                << "after " << step.change << ", at " << at;
+        }
+    }
 }
 
 TEST_F(StopTest, TypeCanBeSetToRadialAndBack) {
