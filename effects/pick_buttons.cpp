@@ -1,5 +1,7 @@
 // The effects dialog's pick buttons: a press over the document sets one spin edit from the
 // artwork point under the pointer, then the page is refreshed, which previews.
+#include <optional>
+
 #include "effects/dialog_procs.h"
 #include "effects/dialog_tables.h"
 #include "shell/dialog_controls.h"
@@ -7,7 +9,8 @@
 
 namespace {
 
-float pickedValue(PickValue kind, const PickedPoint& picked) {
+// None when the host could not tell what the value needs (the failure is kept).
+std::optional<float> pickedValue(PickValue kind, const PickedPoint& picked) {
     switch (kind) {
         case PickValue::fifthOfX:
             return picked.point.h * 0.2f;
@@ -24,12 +27,15 @@ float pickedValue(PickValue kind, const PickedPoint& picked) {
 }
 
 void pick(DialogRef dialog, ItemRef item, TrackerRef tracker, EffectsParams& p) {
-    const PickedPoint picked = pickPoint(item, tracker);
+    const std::optional<PickedPoint> picked = pickPoint(item, tracker);
+    if (!picked) return;  // the dialog's call ends with the host's failure
     const auto* row = pickButtonOf<PickValue>(dialog, item, kPickButtons);
     if (row == nullptr) return;
     const SpinEditRow& spin = *spinEditRow(row->spinEditId);
     if (spin.field.real == nullptr) return;  // every pick of this dialog gives a float
-    spin.field.real(&p) = pickedValue(row->value, picked);
+    const std::optional<float> value = pickedValue(row->value, *picked);
+    if (!value) return;
+    spin.field.real(&p) = *value;
     // The spin edit keeps the value within its range; the refresh stores what it shows.
     writeSpinEdit(sDialog->getItem(dialog, spin.id), spin, &p);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "shell/api/dialog_suites.h"
@@ -70,11 +71,13 @@ const PickButtonRow<Value>* pickButtonOf(DialogRef dialog, ItemRef item,
 }
 
 // The artwork point under the pointer of the tracking under way, after the host's own tracking,
-// and the first view it was picked in.
+// and the first view it was picked in. None when the host could not tell it: the failure is
+// kept for the dialog's call (dialog_failure.h), and nothing is picked.
 struct PickedPoint {
     ViewRef view;
     RealPoint point;
 };
-PickedPoint pickPoint(ItemRef item, TrackerRef tracker);
-// Degrees of the line from the picked point to the view's centre.
-float angleToViewCentre(const PickedPoint& picked);
+std::optional<PickedPoint> pickPoint(ItemRef item, TrackerRef tracker);
+// Degrees of the line from the picked point to the view's centre; none, with the failure kept,
+// when the host could not tell the centre.
+std::optional<float> angleToViewCentre(const PickedPoint& picked);

@@ -6,10 +6,13 @@ namespace {
 NqlResult keptFailure = kNoError;  // one modal dialog runs at a time, on the host's one thread
 }  // namespace
 
-bool handleByDefault(ItemRef item, NotifierRef notifier) {
-    const NqlResult result = sItem->defaultNotify(item, notifier);
+bool keepFailure(NqlResult result) {
     if (result != kNoError && keptFailure == kNoError) keptFailure = result;
     return result == kNoError;
+}
+
+bool handleByDefault(ItemRef item, NotifierRef notifier) {
+    return keepFailure(sItem->defaultNotify(item, notifier));
 }
 
 NqlResult runModalDialog(PluginRef plugin, const char* name, int32_t resourceId,

@@ -5,6 +5,10 @@
 
 #include "shell/api/dialog_suites.h"
 
+// Keeps a host failure met while a dialog is open for the dialog's flow (the first one counts);
+// true when `result` is no failure.
+bool keepFailure(NqlResult result);
+
 // The item's default handling of a notification; false when the host failed it, the failure
 // then kept for the dialog (the first one counts).
 bool handleByDefault(ItemRef item, NotifierRef notifier);

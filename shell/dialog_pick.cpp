@@ -1,19 +1,22 @@
 // The point a pick button takes from the document.
 #include "shell/dialog_controls.h"
+#include "shell/dialog_failure.h"
 #include "shell/suites.h"
 
-PickedPoint pickPoint(ItemRef item, TrackerRef tracker) {
+std::optional<PickedPoint> pickPoint(ItemRef item, TrackerRef tracker) {
     sItem->defaultTrack(item, tracker);
     ViewPoint point{0, 0};
-    sTracker->getPoint(tracker, &point.h, &point.v);
     PickedPoint picked{ViewRef{0}, RealPoint{0, 0}};
-    sDocumentView->getNthView(0, &picked.view);
-    sDocumentView->viewPointToArtworkPoint(picked.view, &point, &picked.point);
+    if (!keepFailure(sTracker->getPoint(tracker, &point.h, &point.v)) ||
+        !keepFailure(sDocumentView->getNthView(0, &picked.view)) ||
+        !keepFailure(sDocumentView->viewPointToArtworkPoint(picked.view, &point, &picked.point))) {
+        return std::nullopt;
+    }
     return picked;
 }
 
-float angleToViewCentre(const PickedPoint& picked) {
+std::optional<float> angleToViewCentre(const PickedPoint& picked) {
     RealPoint centre{0, 0};
-    sDocumentView->getViewCenter(picked.view, &centre);
+    if (!keepFailure(sDocumentView->getViewCenter(picked.view, &centre))) return std::nullopt;
     return sRealMath->radiansToDegrees(sRealMath->pointAngle(&picked.point, &centre));
 }

@@ -3,6 +3,7 @@
 // unclamped; the page refresh that follows reads back what the control kept.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "shell/dialog_controls.h"
 #include "shell/suites.h"
@@ -20,7 +21,8 @@ int32_t pickedLineCount(const RealPoint& picked) {
     return 1 - static_cast<int32_t>(steps);
 }
 
-float pickedValue(PickValue kind, const PickedPoint& picked) {
+// None when the host could not tell what the value needs (the failure is kept).
+std::optional<float> pickedValue(PickValue kind, const PickedPoint& picked) {
     switch (kind) {
         case PickValue::lineCount:
             break;  // an integer, see pickedLineCount
@@ -39,14 +41,17 @@ float pickedValue(PickValue kind, const PickedPoint& picked) {
 }
 
 void pick(DialogRef dialog, ItemRef item, TrackerRef tracker, TextureParams& p) {
-    const PickedPoint picked = pickPoint(item, tracker);
+    const std::optional<PickedPoint> picked = pickPoint(item, tracker);
+    if (!picked) return;  // the dialog's call ends with the host's failure
     const auto* button = pickButtonOf<PickValue>(dialog, item, kPickButtons);
     if (button == nullptr) return;
     const SpinEditRow& control = *spinEditRow(button->spinEditId);
     if (control.field.integer != nullptr) {
-        control.field.integer(&p) = pickedLineCount(picked.point);
+        control.field.integer(&p) = pickedLineCount(picked->point);
     } else {
-        control.field.real(&p) = pickedValue(button->value, picked);
+        const std::optional<float> value = pickedValue(button->value, *picked);
+        if (!value) return;
+        control.field.real(&p) = *value;
     }
     writeSpinEdit(sDialog->getItem(dialog, control.id), control, &p);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <ostream>
 #include <sstream>
 #include <tuple>
 
@@ -71,6 +72,46 @@ INSTANTIATE_TEST_SUITE_P(BothFilters, DialogDefaultHandlingFails,
                              return std::string(std::get<0>(info.param)) +
                                     (std::get<1>(info.param) == 0 ? "_EveryCall" : "_FirstCall");
                          });
+
+// A pick whose point the host cannot tell sets nothing from a made-up point: the dialog's call
+// ends with the host's code. Each filter, a pick button and the operation that fails.
+struct PickFailure {
+    const char* filter;
+    const char* pickButton;
+    FaultName operation;
+};
+
+void PrintTo(const PickFailure& c, std::ostream* out) {
+    *out << c.filter << ", pick " << c.pickButton << ", " << c.operation.text() << " failing";
+}
+
+class PickPointFails : public HostFailureReport,
+                       public ::testing::WithParamInterface<PickFailure> {};
+
+TEST_P(PickPointFails, EndsTheRunAsAnError) {
+    const PickFailure& c = GetParam();
+    startBoth(c.filter);
+    host::PluginRecord& plugin = findPlugin(session, c.filter);
+    session.faults().arm(c.operation, kHostFailureCode);
+    RunOptions options;
+    options.seed = 5;
+    options.actions = {{host::DialogAction::Kind::pick, c.pickButton, "", 120, 80}};
+    EXPECT_EQ(runRun(session, plugin, options), 2);
+    EXPECT_NE(err.str().find(" (code HOST)\n"), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothFilters, PickPointFails,
+    ::testing::Values(
+        PickFailure{"weftblend", "140", FaultName("ADM Tracker Suite.getPoint")},
+        PickFailure{"weftblend", "142", "AI Document View Suite.viewPointToArtworkPoint"},
+        PickFailure{"weftblend", "141", FaultName("AI Document View Suite.getViewCenter")},
+        PickFailure{"rampcraft", "200", FaultName("AI Document View Suite.getNthView")},
+        PickFailure{"rampcraft", "202", FaultName("AI Document View Suite.getViewCenter")}),
+    [](const auto& info) {
+        std::string name = std::string(info.param.filter) + "_" + info.param.pickButton;
+        return name;
+    });
 
 // A string look-up failing at start-up: the plug-in asked for is refused with its code (nql
 // then exits 2), the other one started is only warned about.
