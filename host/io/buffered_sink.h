@@ -48,4 +48,16 @@ class BufferedSink final : public ByteSink {
     std::string buffer_;
 };
 
+// The content written through a BufferedSink into `put`, flushed; the first failed write's error.
+inline std::error_code writeBuffered(BufferedSink::Put put, const ContentWriter& content) {
+    try {
+        BufferedSink sink(std::move(put));
+        content(sink);
+        sink.flush();
+    } catch (const BufferedSink::WriteFailed& failed) {
+        return failed.error;
+    }
+    return {};
+}
+
 }  // namespace nql::io

@@ -30,12 +30,9 @@ std::error_code writeAll(int fd, std::string_view bytes) {
 
 // The content written, then flushed to the disk.
 std::error_code fill(int fd, const ContentWriter& content) {
-    try {
-        BufferedSink sink([fd](std::string_view bytes) { return writeAll(fd, bytes); });
-        content(sink);
-        sink.flush();
-    } catch (const BufferedSink::WriteFailed& failed) {
-        return failed.error;
+    if (const std::error_code error =
+            writeBuffered([fd](std::string_view bytes) { return writeAll(fd, bytes); }, content)) {
+        return error;
     }
     if (_commit(fd) != 0) return lastError();
     return {};

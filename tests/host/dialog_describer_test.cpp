@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "host/dialogs/dialog_description.h"
+#include "tests/host/dialog_items.h"
 
 namespace nql::host {
 namespace {
@@ -25,30 +26,21 @@ DialogItem& itemWithId(std::deque<DialogItem>& store, int32_t id) {
 }
 
 TEST(DialogDescriber, AfterEveryChangeSaysWhatAFreshDescriptionSays) {
-    std::deque<DialogItem> store;
-    std::vector<DialogItem*> items;
-    auto add = [&](int32_t id, const char* type, ItemRect bounds, std::string text = "") {
-        DialogItem& item = store.emplace_back();
-        item.id = id;
-        item.ref = ItemRef{static_cast<uint32_t>(id)};
-        item.type = type;
-        item.bounds = bounds;
-        item.text = std::move(text);
-        items.push_back(&item);
-        return &item;
-    };
-    add(99, kTextStaticType, {10, 60, 148, 80}, "Lines");
-    add(8, kSpinEditType, {180, 60, 240, 80})->precision = 0;
-    add(105, kTextStaticType, {10, 82, 148, 102}, "Origin");
-    add(13, kSpinEditType, {180, 82, 240, 102});
-    add(14, kSpinEditType, {280, 82, 340, 102});
-    add(3, kTextCheckBoxType, {440, 160, 520, 174}, "Preview");
-    DialogItem* popup = add(112, kPopupListType, {10, 270, 250, 290});
+    DialogItems dialog;
+    std::deque<DialogItem>& store = dialog.store;
+    std::vector<DialogItem*>& items = dialog.items;
+    dialog.add(99, kTextStaticType, {10, 60, 148, 80}, "Lines");
+    dialog.add(8, kSpinEditType, {180, 60, 240, 80}).precision = 0;
+    dialog.add(105, kTextStaticType, {10, 82, 148, 102}, "Origin");
+    dialog.add(13, kSpinEditType, {180, 82, 240, 102});
+    dialog.add(14, kSpinEditType, {280, 82, 340, 102});
+    dialog.add(3, kTextCheckBoxType, {440, 160, 520, 174}, "Preview");
+    DialogItem* popup = &dialog.add(112, kPopupListType, {10, 270, 250, 290});
     popup->entries = {{{}, 0, " Effect - Average"}, {{}, 1, " Effect - Lines"}};
     popup->selected = 0;
     // Another page's row, on the same place as the first.
-    add(100, kTextStaticType, {10, 60, 148, 80}, "Angle")->visible = false;
-    add(24, kSpinEditType, {180, 60, 240, 80})->visible = false;
+    dialog.add(100, kTextStaticType, {10, 60, 148, 80}, "Angle").visible = false;
+    dialog.add(24, kSpinEditType, {180, 60, 240, 80}).visible = false;
 
     const std::vector<Change> changes = {
         {"a value", [](auto& s) { itemWithId(s, 8).number.set(40); }},

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "host/dialogs/item_names.h"
+#include "tests/host/dialog_items.h"
 
 namespace nql::host {
 namespace {
@@ -18,21 +19,7 @@ int32_t track(ItemRef, TrackerRef) {
 }
 
 // A small dialog laid out as the plug-ins lay theirs out.
-struct ItemNames : ::testing::Test {
-    std::deque<DialogItem> store;
-    std::vector<DialogItem*> items;
-
-    DialogItem& add(int32_t id, const char* type, ItemRect bounds, std::string text = "") {
-        DialogItem& item = store.emplace_back();
-        item.id = id;
-        item.ref = ItemRef{static_cast<uint32_t>(id)};
-        item.type = type;
-        item.bounds = bounds;
-        item.text = std::move(text);
-        items.push_back(&item);
-        return item;
-    }
-
+struct ItemNames : ::testing::Test, DialogItems {
     void SetUp() override {
         add(99, kTextStaticType, {10, 60, 148, 80}, "Lines (Gradient 1)");
         add(8, kSpinEditType, {180, 60, 240, 80});
